@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Handle.h"
+
+namespace eng {
+
+class GameObject;
+class Engine;
+
+// Anything attached to a GameObject: renderers, colliders, behaviours.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+    GameObject* gameObject() const { return gameObject_; }
+    bool IsBehaviour() const { return isBehaviour_; }
+
+protected:
+    Component() = default;
+    bool isBehaviour_ = false;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;  // the owner outlives its components
+    bool destroyPending_ = false;
+};
+
+}  // namespace eng

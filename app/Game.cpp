@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
-#include <cstdio>
-
+#include "app/Modes.h"
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,13 +8,16 @@
 namespace app {
 
 int RunGame(const Options& o) {
+    if (!o.checkLevels.empty()) return RunLevelCheck(o);
     eng::Engine engine;
     engine.SetDataDir(o.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(o.dataDir));
     if (o.seed) engine.random().Seed(*o.seed);
-    // The window and the scenes arrive with the front end; until then run headless.
-    engine.Advance(1.0);
-    engine.ApplicationQuit();
-    return 0;
+    RegisterComponents();
+    RegisterScenes(engine);
+    // The long-lived managers exist in every mode, as the first scene makes them.
+    CreatePersistentObjects(engine);
+    if (o.console) return RunConsole(engine, o);
+    return RunFrontEnd(engine, o);
 }
 
 }  // namespace app

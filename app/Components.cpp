@@ -1,9 +1,13 @@
 #include "app/Modes.h"
+#include "meta/GameData.h"
+#include "meta/InitialSettings.h"
 
 namespace app {
 
 void RegisterComponents() {
     // Each subsystem registers its component types here as it lands.
+    RegisterGameDataComponent();
+    RegisterInitialSettingsComponent();
 }
 
 }  // namespace app

@@ -11,24 +11,25 @@ using namespace savetest;
 
 namespace {
 
+// Runs `cookie --console --data-dir DATA` with "quit" on its input; output goes beside DATA.
 int RunConsole(const fs::path& dataDir) {
+    fs::path logs = dataDir.parent_path();
     std::string cmd = std::string("printf 'quit\\n' | '") + COOKIE_BINARY + "' --console --data-dir '" +
-                      dataDir.string() + "' >'" + (dataDir / "out.txt").string() + "' 2>'" +
-                      (dataDir / "err.txt").string() + "'";
+                      dataDir.string() + "' >'" + (logs / "out.txt").string() + "' 2>'" + (logs / "err.txt").string() +
+                      "'";
     return std::system(cmd.c_str());
 }
 
 TEST(GameDataConsole, NewPlayersFileThenKeptOnTheNextRun) {
     TempDir dir;
-    fs::path data = dir.path / "data";  // made by the game
-    fs::create_directories(data);
-    ASSERT_EQ(RunConsole(data), 0) << ReadBytes(data / "err.txt");
+    fs::path data = dir.path / "data";  // the game makes it
+    ASSERT_EQ(RunConsole(data), 0) << ReadBytes(dir.path / "err.txt");
     EXPECT_EQ(ReadBytes(data / "cookie.dat"), BinaryEnvelope::Wrap(kNewPlayerText));
 
     std::string saved = kNewPlayerText;
     saved.replace(saved.find("\"player_coin\":0"), 15, "\"player_coin\":55");
     WriteBytes(data / "cookie.dat", BinaryEnvelope::Wrap(saved));
-    ASSERT_EQ(RunConsole(data), 0) << ReadBytes(data / "err.txt");
+    ASSERT_EQ(RunConsole(data), 0) << ReadBytes(dir.path / "err.txt");
     EXPECT_EQ(ReadBytes(data / "cookie.dat"), BinaryEnvelope::Wrap(saved));
 }
 

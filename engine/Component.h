@@ -15,6 +15,8 @@ public:
     virtual ~Component() = default;
     GameObject* gameObject() const { return gameObject_; }
     bool IsBehaviour() const { return isBehaviour_; }
+    // Marked by Destroy; gone at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
 
 protected:
     Component() = default;

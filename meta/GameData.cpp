@@ -66,8 +66,7 @@ std::optional<int32_t> ParseInt32(const ojson& value, std::string* why) {
     if (b == std::string::npos) return fail("is not an integer");
     const char* first = s.data() + b;
     const char* last = s.data() + e + 1;
-    if (*first == '+') ++first;
-    if (first == last || *first == '+') return fail("is not an integer");
+    if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
     int32_t out = 0;
     auto [ptr, ec] = std::from_chars(first, last, out);
     if (ec == std::errc::result_out_of_range) return fail("does not fit a 32-bit integer");
@@ -109,16 +108,55 @@ std::filesystem::path GameData::SaveFilePath() const {
 
 void GameData::SaveAll() { SaveGameData(PrepareGameData()); }
 
-void GameData::SavePlayerCoin(int32_t v) { playerCoin = v, SaveAll(); }
-void GameData::SaveOpendedLevel(int32_t v) { openedLevel = v, SaveAll(); }
-void GameData::SaveSingleBreaker(int32_t v) { singleBreaker = v, SaveAll(); }
-void GameData::SaveRowBreaker(int32_t v) { rowBreaker = v, SaveAll(); }
-void GameData::SaveColumnBreaker(int32_t v) { columnBreaker = v, SaveAll(); }
-void GameData::SaveRainbowBreaker(int32_t v) { rainbowBreaker = v, SaveAll(); }
-void GameData::SaveOvenBreaker(int32_t v) { ovenBreaker = v, SaveAll(); }
-void GameData::SaveBeginFiveMoves(int32_t v) { beginFiveMoves = v, SaveAll(); }
-void GameData::SaveBeginRainbow(int32_t v) { beginRainbow = v, SaveAll(); }
-void GameData::SaveBeginBombBreaker(int32_t v) { beginBombBreaker = v, SaveAll(); }
+void GameData::SavePlayerCoin(int32_t v) {
+    playerCoin = v;
+    SaveAll();
+}
+
+void GameData::SaveOpendedLevel(int32_t v) {
+    openedLevel = v;
+    SaveAll();
+}
+
+void GameData::SaveSingleBreaker(int32_t v) {
+    singleBreaker = v;
+    SaveAll();
+}
+
+void GameData::SaveRowBreaker(int32_t v) {
+    rowBreaker = v;
+    SaveAll();
+}
+
+void GameData::SaveColumnBreaker(int32_t v) {
+    columnBreaker = v;
+    SaveAll();
+}
+
+void GameData::SaveRainbowBreaker(int32_t v) {
+    rainbowBreaker = v;
+    SaveAll();
+}
+
+void GameData::SaveOvenBreaker(int32_t v) {
+    ovenBreaker = v;
+    SaveAll();
+}
+
+void GameData::SaveBeginFiveMoves(int32_t v) {
+    beginFiveMoves = v;
+    SaveAll();
+}
+
+void GameData::SaveBeginRainbow(int32_t v) {
+    beginRainbow = v;
+    SaveAll();
+}
+
+void GameData::SaveBeginBombBreaker(int32_t v) {
+    beginBombBreaker = v;
+    SaveAll();
+}
 
 // --- level records
 

@@ -91,6 +91,7 @@ TEST_F(GameDataTest, ValuesAreReadThroughTheirText) {
         {"2147483647", INT32_MAX},
         {R"("-2147483648")", INT32_MIN},
         {R"(" 12 ")", 12},
+        {R"("+9")", 9},
     };
     for (const auto& c : cases) {
         PutSave(SaveText(c.coin, "1"));

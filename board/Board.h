@@ -1,0 +1,85 @@
+#pragma once
+#include <vector>
+
+#include "core/Enums.h"
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+}
+class Item;
+class Node;
+
+// The play field of one level: the object named "Board" in the play scene.
+// Its cells are children of the board's object, row-major, top row first; a cell
+// is 0.96 units wide and high and the grid is centred on the board's origin.
+//
+// Operations are defined in files by subsystem: BoardGeometry.cpp (cells and
+// positions), BoardGenerate.cpp (construction), BoardMatches.cpp (line search),
+// BoardNoMatches.cpp (recolouring at level start). The turn (input, swap,
+// matching pass, destruction, gravity, ...) adds its own files.
+class Board : public eng::Behaviour {
+public:
+    // --- state (shared by every board subsystem)
+    std::vector<eng::Handle<Node>> nodes;  // row-major, top row first
+    GAME_STATE state = GAME_STATE::PREPARING_LEVEL;
+    bool lockSwap = false;
+    int moveLeft = 0;
+    int dropTime = 0;  // cascade level of the current turn; multiplies the score
+    int score = 0;
+    int star = 0;
+    int target1Left = 0, target2Left = 0, target3Left = 0, target4Left = 0;
+    BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;
+    eng::Handle<Item> ovenTouchItem;
+    int destroyingItems = 0;
+    int droppingItems = 0;
+    int flyingItems = 0;
+    int matching = 0;
+    bool movingGingerbread = false, generatingGingerbread = false, skipGenerateGingerbread = false;
+    bool showingInspiringPopup = false;
+    int skipGingerbreadCount = 0;
+    std::vector<eng::Handle<Item>> changingList, sameColorList;
+    eng::Handle<Item> touchedItem, swappedItem;
+    eng::Handle<eng::GameObject> target1, target2, target3, target4;  // target icon anchors of the HUD
+    int checkHintCall = 0, showHintCall = 0;
+    std::vector<eng::Handle<Item>> hintItems;
+    eng::Vec3 firstNodePosition{};  // cached grid origin
+
+    // --- construction (BoardGenerate.cpp)
+    // Cells, tiles, borders, waffles, pieces, cages and collectible boxes, in that order.
+    void GenerateBoard();
+    void GenerateTileLayer();
+    void GenerateTileBorder();
+    void GenerateWaffleLayer();
+    void GenerateItemLayer();
+    void GenerateCageLayer();
+    void GenerateCollectibleBoxByColumn();
+    void GenerateCollectibleBoxByNode();
+    // Recolours pieces on random-cookie cells until no line is left (BoardNoMatches.cpp).
+    // Gives up, with an error, after a bounded number of passes.
+    void GenerateNoMatches();
+
+    // --- geometry (BoardGeometry.cpp)
+    int NodeOrder(int i, int j) const;
+    // None outside the grid.
+    Node* GetNode(int row, int column) const;
+    static float NodeSize() { return 0.96f; }
+    // Where cell (i, j) sits relative to the board (and to the cell's own object).
+    eng::Vec3 NodeLocalPosition(int i, int j);
+    eng::Vec3 CalculateFirstNodePosition() const;
+    // The piece of every cell in `nodes` order; null for empty cells.
+    std::vector<Item*> GetListItems() const;
+    // World position of the first piece in column j from row i downwards; zero once off the grid.
+    eng::Vec3 ColumnFirstItemPosition(int i, int j) const;
+    // Grid size of the level being played (0 without a level loader).
+    int Rows() const;
+    int Columns() const;
+
+    // --- line search (BoardMatches.cpp)
+    // Node.FindMatches of every cell in board order, where the line has at least
+    // `matches` pieces: a line of k pieces is listed k times. Pointers are good for
+    // the current frame only.
+    std::vector<std::vector<Item*>> GetMatches(FIND_DIRECTION direction, int matches) const;
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include "core/Enums.h"
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+class Board;
+class Node;
+
+// The piece record: one per piece on the board, attached to the piece's object.
+// A piece belongs to one node at a time (node->item is the piece, item->node the
+// node) and its object is a child of the node's object.
+//
+// Operations are defined in files by subject: ItemTypes.cpp (type rules),
+// ItemColor.cpp (recolouring); the turn adds swap, destruction, specials and falls.
+class Item : public eng::Behaviour {
+public:
+    eng::Handle<Board> board;
+    eng::Handle<Node> node;
+    int color = 0;  // 1-6 for coloured pieces, the number of a collectible, 0 otherwise
+    ITEM_TYPE type = ITEM_TYPE::NONE;
+    ITEM_TYPE next = ITEM_TYPE::NONE;  // the special piece that replaces this one when it is destroyed
+    BREAKER_EFFECT effect = BREAKER_EFFECT::NORMAL;
+    bool drag = false;
+    bool nextSound = true;
+    bool destroying = false;
+    bool dropping = false;
+    bool changing = false;
+    eng::Vec3 mousePostion{};
+    eng::Vec3 deltaPosition{};
+    eng::Vec3 swapDirection{};
+    eng::Handle<Node> neighborNode;
+    eng::Handle<Item> swapItem;
+    std::vector<eng::Vec3> dropPath;
+
+    // --- type rules of this piece
+    bool IsCookie() const;
+    bool IsCollectible() const;
+    bool IsGingerbread() const;
+    bool IsMarshmallow() const;
+    bool IsChocolate() const;
+    bool IsRockCandy() const;
+    bool Matchable() const;
+    bool Destroyable() const;
+    // False for chocolate, rock candy and a piece under a cage.
+    bool Movable() const;
+    // The type the level's item layer put in this piece's cell (the cell, not the piece).
+    ITEM_TYPE OriginCookieType() const;
+
+    // --- type rules of a type passed in
+    static bool IsBombBreaker(ITEM_TYPE t);
+    static bool IsColumnBreaker(ITEM_TYPE t);
+    static bool IsRowBreaker(ITEM_TYPE t);
+    static bool IsXBreaker(ITEM_TYPE t);
+    static bool IsBreaker(ITEM_TYPE t);
+    static ITEM_TYPE GetCookie(ITEM_TYPE t);
+    static ITEM_TYPE GetColumnBreaker(ITEM_TYPE t);
+    static ITEM_TYPE GetRowBreaker(ITEM_TYPE t);
+    static ITEM_TYPE GetBombBreaker(ITEM_TYPE t);
+    static ITEM_TYPE GetXBreaker(ITEM_TYPE t);
+    static ITEM_TYPE GetColRowBreaker(ITEM_TYPE t, eng::Vec3 direction);
+
+    // --- recolouring
+    // A new colour that differs from `except` and, where the level's colours allow,
+    // from the pieces above, left and right; the piece becomes that plain cookie.
+    void GenerateColor(int except);
+    // Colours 1-6: the piece becomes that plain cookie (type and picture); `color`
+    // is left alone. Other numbers: nothing.
+    void ChangeSpriteAndType(int itemColor);
+};

@@ -1,0 +1,28 @@
+#include "board/ItemSprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+
+namespace {
+const nlohmann::json* FirstSpriteSpec(const nlohmann::json& node) {
+    if (node.contains("components"))
+        for (auto& c : node["components"])
+            if (c.value("type", "") == "SpriteRenderer") return &c;
+    if (node.contains("children"))
+        for (auto& ch : node["children"])
+            if (auto* s = FirstSpriteSpec(ch)) return s;
+    return nullptr;
+}
+}  // namespace
+
+bool SetSpriteFromTemplate(eng::GameObject& piece, const std::string& templatePath) {
+    const eng::Template* t = eng::Resources::LoadTemplate(templatePath);
+    if (!t) return false;
+    const nlohmann::json* spec = FirstSpriteSpec(t->tree);
+    auto* renderer = piece.GetComponentInChildren<eng::SpriteRenderer>(true);
+    if (spec && renderer) renderer->sprite = spec->value("sprite", renderer->sprite);
+    return true;
+}

@@ -1,4 +1,5 @@
 #include "app/Modes.h"
+#include "engine/Audio.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
 
@@ -8,6 +9,7 @@ void RegisterComponents() {
     // Each subsystem registers its component types here as it lands.
     RegisterGameDataComponent();
     RegisterInitialSettingsComponent();
+    eng::RegisterAudioComponents();
 }
 
 }  // namespace app

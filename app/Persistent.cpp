@@ -1,7 +1,11 @@
 #include "app/Modes.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "meta/GameData.h"
+#include "meta/InitialSettings.h"
+#include "services/AudioManager.h"
+#include "services/BackgroundMusic.h"
 
 namespace app {
 
@@ -9,6 +13,21 @@ void CreatePersistentObjects(eng::Engine& engine) {
     (void)engine;
     // Player data: loads the save file, or writes a new player's, as it wakes.
     engine.CreateObject("GameData")->AddComponent<GameData>();
+
+    // Sound: the effects manager, and the looping tune on its own source. The audio
+    // switch defaults are set first, so a new player's music wakes switched on.
+    {
+        engine.CreateObject("InitialSettings")->AddComponent<InitialSettings>();
+        auto* sound = engine.CreateObject("AudioManager");
+        sound->AddComponent<eng::AudioSource>();
+        sound->AddComponent<AudioManager>();
+        auto* music = engine.CreateObject("BackgroundMusic");
+        auto* tune = music->AddComponent<eng::AudioSource>();
+        tune->clip = eng::AudioClip::Load("Sounds/background");
+        tune->loop = true;
+        music->AddComponent<BackgroundMusic>();
+        engine.DontDestroyOnLoad(music);
+    }
 }
 
 }  // namespace app

@@ -12,6 +12,9 @@
 #ifndef COOKIE_ASSET_DIR
 #define COOKIE_ASSET_DIR "assets"
 #endif
+#ifndef COOKIE_GENERATED_DIR
+#define COOKIE_GENERATED_DIR ""
+#endif
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -24,6 +27,7 @@ std::map<std::string, ComponentBuilder>& Builders() {
 }
 struct Cache {
     fs::path root;
+    fs::path generated;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;  // null: missing
 };
 Cache& C() {
@@ -31,6 +35,8 @@ Cache& C() {
         Cache x;
         const char* env = std::getenv("COOKIE_ASSETS");
         x.root = (env && *env) ? fs::path(env) : fs::path(COOKIE_ASSET_DIR);
+        const char* gen = std::getenv("COOKIE_GENERATED_ASSETS");
+        x.generated = (gen && *gen) ? fs::path(gen) : fs::path(COOKIE_GENERATED_DIR);
         return x;
     }();
     return c;
@@ -92,6 +98,12 @@ void Resources::SetRoot(fs::path root) {
 }
 const fs::path& Resources::root() { return C().root; }
 
+void Resources::SetGeneratedRoot(fs::path root) {
+    C().generated = std::move(root);
+    C().templates.clear();
+}
+const fs::path& Resources::generatedRoot() { return C().generated; }
+
 std::optional<fs::path> Resources::Resolve(std::string_view path, std::initializer_list<const char*> exts) {
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
     std::error_code ec;
@@ -99,6 +111,11 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, std::initializ
         fs::path p = C().root / (std::string(path) + e);
         if (fs::is_regular_file(p, ec)) return p;
     }
+    if (!C().generated.empty())
+        for (const char* e : exts) {
+            fs::path p = C().generated / (std::string(path) + e);
+            if (fs::is_regular_file(p, ec)) return p;
+        }
     return std::nullopt;
 }
 

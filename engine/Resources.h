@@ -38,6 +38,10 @@ namespace Resources {
 // The assets folder. Defaults to $COOKIE_ASSETS, else the source tree's assets/.
 void SetRoot(std::filesystem::path root);
 const std::filesystem::path& root();
+// A second folder for assets made at build time (the synthesised sounds), searched
+// after root(). Defaults to $COOKIE_GENERATED_ASSETS, else the build's folder.
+void SetGeneratedRoot(std::filesystem::path root);
+const std::filesystem::path& generatedRoot();
 // The file behind a resource path with one of the extensions (in order), if any.
 std::optional<std::filesystem::path> Resolve(std::string_view path, std::initializer_list<const char*> exts);
 // A text resource ("Levels/1" -> assets/Levels/1.json or .txt).

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/sdl/SdlAudio.h"
+
+using namespace eng;
+
+namespace {
+
+// With SDL's dummy audio driver the mixer opens without a sound card, so the
+// real driver runs in tests; a machine where even that fails keeps the recorder.
+TEST(SdlAudioTest, PlaysStopsAndFallsBackToTheRecorder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Engine engine;
+    auto clip = AudioClip::Load("Sounds/bombExplode");
+    ASSERT_TRUE(clip);
+    if (!SdlAudio::Install()) GTEST_SKIP() << "no audio backend at all";
+    EXPECT_EQ(Audio::recorder(), nullptr);
+    EXPECT_TRUE(SdlAudio::Install());  // a second call keeps the open device
+
+    auto* src = engine.CreateObject("s")->AddComponent<AudioSource>();
+    src->clip = clip;
+    src->loop = true;
+    src->Play();
+    EXPECT_TRUE(src->isPlaying());
+    src->SetVolume(0.5f);
+    for (int i = 0; i < 40; ++i) src->PlayOneShot(clip);  // more voices than channels
+    EXPECT_TRUE(src->isPlaying());
+    src->Stop();
+    EXPECT_FALSE(src->isPlaying());
+
+    // A clip the mixer cannot decode plays nothing and does not stop the game.
+    auto bogus = std::make_shared<AudioClip>();
+    bogus->path = "bogus";
+    bogus->id = 999999;
+    bogus->bytes = {1, 2, 3};
+    src->PlayOneShot(bogus);
+
+    src->Play();
+    SdlAudio::Shutdown();
+    EXPECT_NE(Audio::recorder(), nullptr);
+    EXPECT_FALSE(src->isPlaying());
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "app/Modes.h"
+#include "board/BoardComponents.h"
 #include "engine/Audio.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
@@ -7,6 +8,7 @@ namespace app {
 
 void RegisterComponents() {
     // Each subsystem registers its component types here as it lands.
+    RegisterBoardComponents();
     RegisterGameDataComponent();
     RegisterInitialSettingsComponent();
     eng::RegisterAudioComponents();

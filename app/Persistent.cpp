@@ -1,4 +1,6 @@
 #include "app/Modes.h"
+#include "core/Configure.h"
+#include "core/LevelLoader.h"
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -11,6 +13,9 @@ namespace app {
 
 void CreatePersistentObjects(eng::Engine& engine) {
     (void)engine;
+    // Settings (tuning read from assets as it wakes) and the level being played.
+    engine.CreateObject("Configure")->AddComponent<Configure>();
+    engine.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     // Player data: loads the save file, or writes a new player's, as it wakes.
     engine.CreateObject("GameData")->AddComponent<GameData>();
 

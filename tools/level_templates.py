@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the templates of the board's resource catalogue under assets/ and the
+list of them, assets/catalogue.txt, that the art is drawn from.
+
+Every template at resource path P draws the sprite "Sprites/" + P. Run it again
+after adding a path; it rewrites only the files it owns (never assets/Sprites).
+The game's own list of paths is Configure::Catalogue(); a test checks that the
+two agree and that every path exists.
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+COLORS = ["blue", "green", "orange", "purple", "red", "yellow"]
+EFFECT_COLORS = ["Blue", "Green", "Orange", "Purple", "Red", "Yellow"]
+# The level numbers' cake pictures shipped so far, each in four stages.
+CAKES = [1, 2, 3]
+
+PIECE_SIZE = [0.84, 0.84]
+CELL = [0.96, 0.96]
+
+templates = {}   # path -> tree
+pictures = []    # sprite paths loaded directly, not through a template
+
+
+def sprite(path, layer="Default", order=0, size=(1, 1)):
+    return {"type": "SpriteRenderer", "sprite": "Sprites/" + path, "sortingLayer": layer, "order": order,
+            "size": list(size)}
+
+
+def piece(path):
+    templates[path] = {"components": [sprite(path, size=PIECE_SIZE),
+                                      {"type": "BoxCollider2D", "size": CELL},
+                                      {"type": "Item"}]}
+
+
+def picture(path, layer="Default", order=0, size=(1, 1), extra=()):
+    templates[path] = {"components": [sprite(path, layer, order, size)] + list(extra)}
+
+
+def bare(path, components=()):
+    templates[path] = {"components": list(components)} if components else {}
+
+
+# --- cells and floors
+bare("Prefabs/PlayScene/Node", [{"type": "Node"}])
+picture("Prefabs/PlayScene/TileLayer/LightTile", order=-30, size=CELL, extra=[{"type": "Tile"}])
+picture("Prefabs/PlayScene/TileLayer/DarkTile", order=-30, size=CELL, extra=[{"type": "Tile"}])
+bare("Prefabs/PlayScene/TileLayer/NoneTile", [{"type": "Tile"}])
+bare("Prefabs/PlayScene/Mask")
+
+# --- borders: nine names per side (see Tile::AllBorderNames)
+SIDES = {
+    "Top": ("top_", ["left_bevel_", "top_", "left_corner_"], ["right_bevel", "top", "right_corner"]),
+    "Bottom": ("bottom_", ["left_bevel_", "bottom_", "left_corner_"], ["right_bevel", "bottom", "right_corner"]),
+    "Left": ("left_", ["top_bevel_", "left_", "top_corner_"], ["bottom_bevel", "left", "bottom_corner"]),
+    "Right": ("right_", ["top_bevel_", "right_", "top_corner_"], ["bottom_bevel", "right", "bottom_corner"]),
+}
+for folder, (first, starts, ends) in SIDES.items():
+    size = (1.12, 0.16) if folder in ("Top", "Bottom") else (0.16, 1.12)
+    for a in starts:
+        for b in ends:
+            picture("Prefabs/PlayScene/TileLayer/%s/%s%s%s" % (folder, first, a, b), order=-20, size=size)
+
+# --- pieces
+for c in COLORS:
+    for suffix in ["", "_column_breaker", "_row_breaker", "_bomb_breaker", "_x_breaker"]:
+        piece("Prefabs/Cookies/" + c + suffix)
+piece("Prefabs/Cookies/rainbow")
+piece("Prefabs/Items/marshmallow")
+for n in range(1, 7):
+    piece("Prefabs/Items/gingerbread_%d" % n)
+    piece("Prefabs/Items/chocolate_%d" % n)
+    piece("Prefabs/Items/rock_candy_%d" % n)
+for k in range(1, 21):
+    piece("Prefabs/Items/collectible_%d" % k)
+
+# --- icons without a piece behind them (target icons, flying pieces, the collect box)
+for p in ["gingerbread_generic", "rock_candy_generic", "column_row_breaker", "generic_bomb_breaker",
+          "generic_x_breaker"]:
+    picture("Prefabs/Items/" + p, size=PIECE_SIZE)
+picture("Prefabs/Items/collectible_box", order=5, size=(0.96, 0.56))
+
+# --- waffles under the piece, cages over it
+for n in range(1, 4):
+    picture("Prefabs/Items/waffle_%d" % n, order=-10, size=CELL, extra=[{"type": "Waffle"}])
+picture("Prefabs/Items/cage_1", order=10, size=CELL, extra=[{"type": "Cage"}])
+
+# --- effects
+for c in EFFECT_COLORS:
+    picture("Effects/Cookie Explosion (%s)" % c, layer="Effect", size=(1.2, 1.2))
+    picture("Effects/Explosion (%s)" % c, layer="Effect", size=(2.9, 2.9))
+    picture("Effects/Striped (%s)" % c, layer="Effect", size=(1.2, 1.2))
+for name, size in [("Rainbow", (1.6, 1.6)), ("Moves Ring", (1.4, 1.4)), ("Marshmallow Explosion", (1.2, 1.2)),
+                   ("Chocolate Explosion", (1.2, 1.2)), ("Booster Active", (1.0, 1.0)), ("StarExplode", (1.4, 1.4))]:
+    picture("Effects/" + name, layer="Effect", size=size)
+for n in range(1, 7):
+    picture("StripeAnim/StripeAnim%d" % n, layer="Effect", size=(0.5, 10))
+    picture("StripeAnim/BigStripeAnim%d" % n, layer="Effect", size=(1.5, 10))
+
+# --- interface pictures
+picture("Prefabs/PlayScene/UI/StarGold", layer="On Top UI", size=(0.8, 0.8))
+picture("Prefabs/MapScene/Loading Image", layer="UI", size=(4, 4))
+STEPS = ("Level1Step1 Level1Step2 Level1Step3 Level2Step1 Level2Step2 Level2Step3 Level3Step1 Level3Step2 "
+         "Level3Step3 Level3Step4 Level3Step5 Level4Step1 Level4Step2 Level4Step3 Level5Step1 Level5Step2 "
+         "Level6Step1 Level7Step1 Level7Step2 Level9Step1 Level10BeginStep1 Level12Step1 Level12Step2 "
+         "Level13Step1 Level13Step2 Level15Step1 Level15Step2 Level16Step1 Level18Step1 Level18Step2 "
+         "Level20BeginStep1 Level23BeginStep1 Level25Step1 Level25Step2 Level31Step1 Level61Step1 "
+         "Level76Step1").split()
+for s in STEPS:
+    picture("Prefabs/PlayScene/Help/" + s, layer="UI", size=(6, 3))
+
+# --- pictures loaded by path: the cakes, and the level editor's tile pictures (PNG)
+for n in CAKES:
+    for stage in range(1, 5):
+        pictures.append("Cakes/cake_%d_%d" % (n, stage))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from level_tileset import TILE_NAMES  # noqa: E402
+for name in TILE_NAMES:
+    pictures.append("Sprites/Tiles/" + name)
+
+
+def main():
+    for path, tree in templates.items():
+        file = os.path.join(ROOT, path + ".json")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w") as f:
+            json.dump(tree, f, indent=2)
+            f.write("\n")
+    lines = []
+    for path, tree in templates.items():
+        sprites = [c["sprite"] for c in tree.get("components", []) if c["type"] == "SpriteRenderer"]
+        lines.append("%s\t%s" % (path, sprites[0] if sprites else "-"))
+    lines += ["-\t" + p for p in pictures]
+    with open(os.path.join(ROOT, "catalogue.txt"), "w") as f:
+        f.write("# Every resource of the board's catalogue: template<TAB>sprite, sorted.\n"
+                "# \"-\" as the sprite: the template draws nothing. \"-\" as the template: a picture\n"
+                "# loaded by its path (cakes; Sprites/Tiles/* are the level editor's tile pictures\n"
+                "# and must be PNG, which the editor reads).\n")
+        for line in sorted(lines):
+            f.write(line + "\n")
+    print("%d templates, %d pictures" % (len(templates), len(pictures)))
+
+
+if __name__ == "__main__":
+    main()

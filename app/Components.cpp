@@ -1,6 +1,7 @@
 #include "app/Modes.h"
 #include "board/BoardComponents.h"
 #include "engine/Audio.h"
+#include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void RegisterComponents() {
     // Each subsystem registers its component types here as it lands.
     RegisterBoardComponents();
+    eng::RegisterEngineComponents();
     RegisterGameDataComponent();
     RegisterInitialSettingsComponent();
     eng::RegisterAudioComponents();

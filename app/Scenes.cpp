@@ -1,4 +1,5 @@
 #include "app/Modes.h"
+#include "app/SampleScene.h"
 
 #include "engine/Engine.h"
 
@@ -6,6 +7,7 @@ namespace app {
 
 void RegisterScenes(eng::Engine& engine) {
     (void)engine;
+    RegisterSampleScene(engine);
 }
 
 }  // namespace app

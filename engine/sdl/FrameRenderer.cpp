@@ -1,0 +1,170 @@
+#include "FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/UIFill.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+namespace eng {
+
+namespace {
+Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+constexpr float kRad2Deg = 57.29577951308232f;
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+void FrameRenderer::Draw(const Engine& engine, const PixelRect& area) {
+    area_ = area;
+    list_.Build(engine);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_Color bg = ToSdl(list_.background());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const DrawItem& it : list_.items()) {
+        switch (it.kind) {
+            case DrawItem::Kind::Sprite: DrawSprite(it); break;
+            case DrawItem::Kind::Image: DrawImage(it); break;
+            case DrawItem::Kind::Text: DrawText(it); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+Vec2 FrameRenderer::ToOutput(Vec2 p) const { return {float(area_.x) + p.x, float(area_.y) + float(area_.h) - p.y}; }
+
+float FrameRenderer::DrawnPixels(const Affine2& m, const Rect& r) const {
+    Vec2 ex = m.ApplyVector({r.w, 0}), ey = m.ApplyVector({0, r.h});
+    return std::max(ex.Length(), ey.Length());
+}
+
+void FrameRenderer::DrawFan(SDL_Texture* tex, const Affine2& m, const std::vector<FillVertex>& fan, Color c) {
+    if (fan.size() < 3) return;
+    SDL_Color col = ToSdl(c);
+    verts_.clear();
+    auto vert = [&](const FillVertex& v) {
+        Vec2 p = ToOutput(m.Apply(v.pos));
+        verts_.push_back({{p.x, p.y}, col, {v.uv.x, 1 - v.uv.y}});  // texture rows run down
+    };
+    for (size_t i = 2; i < fan.size(); ++i) {
+        vert(fan[0]);
+        vert(fan[i - 1]);
+        vert(fan[i]);
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0);
+}
+
+void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, const Rect& uv, Color c, bool snap) {
+    if (!tex || r.w == 0 || r.h == 0) return;
+    Vec2 ex = m.ApplyVector({r.w, 0}), ey = m.ApplyVector({0, r.h});
+    float lx = ex.Length(), ly = ey.Length();
+    if (lx < 1e-3f || ly < 1e-3f) return;
+    bool orthogonal = std::abs(ex.x * ey.x + ex.y * ey.y) <= 1e-3f * lx * ly;
+    if (!orthogonal) {  // skewed by a turned parent with an uneven scale
+        DrawFan(tex, m,
+                {{r.min(), uv.min()}, {{r.x + r.w, r.y}, {uv.x + uv.w, uv.y}}, {r.max(), uv.max()},
+                 {{r.x, r.y + r.h}, {uv.x, uv.y + uv.h}}},
+                c);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // Texture rows run down while uv.y runs up.
+    SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround((1 - uv.y - uv.h) * th)), int(std::lround(uv.w * tw)),
+                 int(std::lround(uv.h * th))};
+    if (tw <= 1 && th <= 1) src = {0, 0, tw, th};  // a plain colour: any part is the whole
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Color col = ToSdl(c);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    Vec2 centre = ToOutput(m.Apply(r.center()));
+    // Screen y runs down, so a turn counter-clockwise on the game's axes is a negative angle here.
+    float angle = -std::atan2(ex.y, ex.x) * kRad2Deg;
+    bool mirrored = m.Determinant() < 0;
+    SDL_FRect dst{centre.x - lx * 0.5f, centre.y - ly * 0.5f, lx, ly};
+    bool upright = std::abs(angle) < 1e-3f, upsideDown = std::abs(std::abs(angle) - 180) < 1e-3f;
+    if (upright || upsideDown) {
+        // Half a turn is both flips; a mirror adds a vertical one.
+        int flip = (upsideDown ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown != mirrored ? SDL_FLIP_VERTICAL : 0);
+        if (snap) dst = {std::round(dst.x), std::round(dst.y), dst.w, dst.h};
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void FrameRenderer::DrawSprite(const DrawItem& it) {
+    SpriteTexture t = sprites_.Get(it.sprite->sprite, DrawnPixels(it.toScreen, it.rect));
+    DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color, false);
+}
+
+void FrameRenderer::DrawImage(const DrawItem& it) {
+    const UIImage& img = *it.image;
+    Rect r = it.rect;
+    SpriteTexture t = img.sprite.empty() ? sprites_.White() : sprites_.Get(img.sprite, DrawnPixels(it.toScreen, r));
+    if (!t.texture) return;
+    if (img.preserveAspect && !img.sprite.empty() && t.w > 0 && t.h > 0 && r.w > 0 && r.h > 0) {
+        float aspect = float(t.w) / float(t.h);
+        if (r.w / r.h > aspect) {
+            float w = r.h * aspect;
+            r = {r.x + (r.w - w) * 0.5f, r.y, w, r.h};
+        } else {
+            float h = r.w / aspect;
+            r = {r.x, r.y + (r.h - h) * 0.5f, r.w, h};
+        }
+    }
+    auto fan = UIFill::Fan(r, img.fillMethod, img.fillOrigin, img.fillAmount, img.fillClockwise);
+    if (fan.size() == 4 && img.fillMethod != FillMethod::Radial360) {
+        // A rectangle (whole, or cut by a linear fill): one textured quad.
+        Rect part{fan[0].pos.x, fan[0].pos.y, fan[2].pos.x - fan[0].pos.x, fan[2].pos.y - fan[0].pos.y};
+        Rect uv{fan[0].uv.x, fan[0].uv.y, fan[2].uv.x - fan[0].uv.x, fan[2].uv.y - fan[0].uv.y};
+        DrawQuad(t.texture, it.toScreen, part, uv, it.color, false);
+        return;
+    }
+    DrawFan(t.texture, it.toScreen, fan, it.color);
+}
+
+void FrameRenderer::DrawText(const DrawItem& it) {
+    const UIText& txt = *it.text;
+    float k = it.canvasScale > 0 ? it.canvasScale : 1;
+    TextKey key;
+    key.text = txt.text;
+    key.pixelSize = std::max(1, int(std::lround(txt.fontSize * k)));
+    key.outlinePixels = txt.outline ? std::max(1, int(std::lround(txt.outlineWidth * k))) : 0;
+    key.wrapPixels = txt.wrap ? std::max(1, int(std::lround(it.rect.w * k))) : 0;
+    int col = int(txt.alignment) % 3, row = int(txt.alignment) / 3;  // TextAnchor is row-major
+    key.align = col;
+    key.bold = txt.bold;
+    const TextTexture* t = texts_.Get(key);
+    if (!t) return;
+    // The text box in the label's space (canvas units), placed by the alignment.
+    float w = float(t->w) / k, h = float(t->h) / k;
+    const Rect& r = it.rect;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
+    float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    // Unturned text lands on whole pixels, or the filter blurs it.
+    if (t->outline) {
+        float ow = float(t->outlineW) / k, oh = float(t->outlineH) / k;
+        Color oc = txt.outlineColor;
+        oc.a *= it.color.a;
+        DrawQuad(t->outline, it.toScreen, {x + (w - ow) * 0.5f, y + (h - oh) * 0.5f, ow, oh}, {0, 0, 1, 1}, oc, true);
+    }
+    DrawQuad(t->fill, it.toScreen, {x, y, w, h}, {0, 0, 1, 1}, it.color, true);
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include <SDL.h>
+
+#include "DrawList.h"
+#include "Letterbox.h"
+#include "SpriteCache.h"
+#include "TextCache.h"
+#include "engine/UIFill.h"
+
+namespace eng {
+
+class Engine;
+
+// Draws a frame of the engine's scene with an SDL renderer: black bars, the
+// camera's background over the game area, then the draw list back to front.
+// Rectangles go through the renderer's copy calls (filtered, fast on the
+// software renderer); radial fills and skewed shapes are triangle fans.
+// Does not present.
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+
+    void Draw(const Engine& engine, const PixelRect& gameArea);
+    SpriteCache& sprites() { return sprites_; }
+    TextCache& texts() { return texts_; }
+    const DrawList& lastList() const { return list_; }
+
+private:
+    void DrawSprite(const DrawItem& it);
+    void DrawImage(const DrawItem& it);
+    void DrawText(const DrawItem& it);
+    // A rectangle of the item's space showing the `uv` part of the texture (uv up).
+    void DrawQuad(SDL_Texture* tex, const Affine2& toScreen, const Rect& r, const Rect& uv, Color c, bool snap);
+    // A fan of the item's space (radial fills, skewed quads).
+    void DrawFan(SDL_Texture* tex, const Affine2& toScreen, const std::vector<FillVertex>& fan, Color c);
+    float DrawnPixels(const Affine2& toScreen, const Rect& r) const;
+    // Game-area pixels (y up) to output pixels (y down).
+    Vec2 ToOutput(Vec2 gamePoint) const;
+
+    SDL_Renderer* renderer_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    DrawList list_;
+    PixelRect area_;
+    std::vector<SDL_Vertex> verts_;
+};
+
+}  // namespace eng

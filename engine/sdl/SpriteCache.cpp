@@ -1,0 +1,192 @@
+#include "SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+SDL_Surface* LoadSvg(const fs::path& file, int size) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
+    SDL_RWclose(rw);
+    return s;
+}
+
+bool IsSvg(const fs::path& f) { return f.extension() == ".svg"; }
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [p, e] : entries_)
+        for (auto& [s, r] : e.rasters) SDL_DestroyTexture(r.tex.texture);
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+    if (white_.texture) SDL_DestroyTexture(white_.texture);
+}
+
+std::optional<fs::path> SpriteCache::Resolve(std::string_view path) { return Resources::Resolve(path, {".svg", ".png"}); }
+
+bool SpriteCache::WouldBePlaceholder(std::string_view path) {
+    auto f = Resolve(path);
+    if (!f) return true;
+    SDL_Surface* s = IsSvg(*f) ? LoadSvg(*f, 16) : IMG_Load(f->c_str());
+    if (!s) return true;
+    SDL_FreeSurface(s);
+    return false;
+}
+
+int SpriteCache::RasterSize(float px) {
+    // 8, 11, 16, 23, 32, 45, 64, ... 4096: never more than 1.42 times the drawn size.
+    float p = std::clamp(std::isfinite(px) ? px : 8.0f, 8.0f, 4096.0f);
+    float steps = std::ceil(2 * std::log2(p / 8) - 1e-4f);
+    return std::min(4096, int(std::ceil(8 * std::pow(2.0f, steps / 2) - 1e-3f)));
+}
+
+SpriteTexture SpriteCache::Upload(void* surf) {
+    auto* s = static_cast<SDL_Surface*>(surf);
+    SpriteTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        bytes_ += size_t(t.w) * t.h * 4;
+        ++rasterCount_;
+    }
+    return t;
+}
+
+SpriteTexture SpriteCache::Placeholder() {
+    if (!placeholder_.texture) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return {};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool m = ((x / 8) + (y / 8)) % 2 == 0;
+                auto* px = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+                *px = m ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 128, 128, 128, 255);
+            }
+        placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        placeholder_.w = placeholder_.h = 16;
+        SDL_FreeSurface(s);
+        if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+    }
+    SpriteTexture t = placeholder_;
+    t.placeholder = true;
+    return t;
+}
+
+SpriteTexture SpriteCache::White() {
+    if (!white_.texture) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return {};
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        white_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        white_.w = white_.h = 1;
+        SDL_FreeSurface(s);
+        if (white_.texture) SDL_SetTextureBlendMode(white_.texture, SDL_BLENDMODE_BLEND);
+    }
+    return white_;
+}
+
+void SpriteCache::ServePlaceholder(const std::string& path, Entry& e, const std::string& why) {
+    e.kind = Entry::Kind::Missing;
+    if (placeholders_.insert(path).second) {
+        if (why.empty())
+            Log::Warning(Str("sprite \"", path, "\" not found (looked for ", (Resources::root() / path).string(),
+                             ".svg and .png); drawing a placeholder"));
+        else
+            Log::Error(Str("sprite ", e.file.string(), ": ", why, "; drawing a placeholder"));
+    }
+}
+
+SpriteCache::Entry& SpriteCache::Load(const std::string& path) {
+    if (auto it = entries_.find(path); it != entries_.end()) return it->second;
+    Entry& e = entries_[path];
+    auto f = Resolve(path);
+    if (!f) {
+        ServePlaceholder(path, e, "");
+        return e;
+    }
+    e.file = *f;
+    if (IsSvg(*f)) {
+        e.kind = Entry::Kind::Svg;
+        return e;
+    }
+    SDL_Surface* s = IMG_Load(f->c_str());
+    if (!s) {
+        ServePlaceholder(path, e, IMG_GetError());
+        return e;
+    }
+    e.kind = Entry::Kind::Png;
+    e.rasters[0] = {Upload(s), frame_};
+    return e;
+}
+
+SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
+    Entry& e = Load(path);
+    switch (e.kind) {
+        case Entry::Kind::Missing:
+            return Placeholder();
+        case Entry::Kind::Png: {
+            auto& r = e.rasters.begin()->second;
+            r.lastUsed = frame_;
+            return r.tex;
+        }
+        case Entry::Kind::Svg:
+            break;
+    }
+    int size = RasterSize(drawnPixels);
+    if (auto it = e.rasters.find(size); it != e.rasters.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    SDL_Surface* s = LoadSvg(e.file, size);
+    if (!s) {
+        std::string why = IMG_GetError();
+        ServePlaceholder(path, e, why.empty() ? "not a readable SVG" : why);
+        return Placeholder();
+    }
+    SpriteTexture t = Upload(s);
+    e.rasters[size] = {t, frame_};
+    return t;
+}
+
+bool SpriteCache::IsPlaceholder(std::string_view path) const { return placeholders_.count(path) > 0; }
+
+void SpriteCache::EndFrame() {
+    ++frame_;
+    if (bytes_ <= budgetBytes) return;
+    struct Old {
+        uint64_t used;
+        Entry* e;
+        int size;
+    };
+    std::vector<Old> all;
+    for (auto& [p, e] : entries_)
+        if (e.kind == Entry::Kind::Svg)
+            for (auto& [s, r] : e.rasters)
+                if (r.lastUsed + 1 < frame_) all.push_back({r.lastUsed, &e, s});
+    std::sort(all.begin(), all.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+    for (auto& o : all) {
+        if (bytes_ <= budgetBytes) break;
+        auto it = o.e->rasters.find(o.size);
+        bytes_ -= size_t(it->second.tex.w) * it->second.tex.h * 4;
+        SDL_DestroyTexture(it->second.tex.texture);
+        o.e->rasters.erase(it);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#include "WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "EventPump.h"
+#include "FrameRenderer.h"
+#include "SdlLibraries.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+// The largest 9:16 window that fits in 90% of the usable screen.
+void InitialSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 720, 1280};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 1024};
+    h = std::max(320, int(usable.h * 0.9));
+    w = h * 9 / 16;
+    if (w > usable.w * 0.9) {
+        w = std::max(180, int(usable.w * 0.9));
+        h = w * 16 / 9;
+    }
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+class Pacer {
+public:
+    explicit Pacer(int refreshHz) : period_(1.0 / std::clamp(refreshHz, 30, 240)) {}
+    // Sleeps off what is left of the frame when vsync did not already wait.
+    void Wait() {
+        double now = Now();
+        double left = period_ - (now - last_);
+        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000));
+        last_ = Now();
+    }
+    static double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+private:
+    double period_;
+    double last_ = Now();
+};
+}  // namespace
+
+int RunWindow(Engine& engine, const WindowOptions& o) {
+    std::string err;
+    if (!SdlLibraries::Init(&err)) {
+        Log::Error(err);
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(Str("cannot open a window: ", SDL_GetError(), " (use --screenshot for a run without a display)"));
+        return 1;
+    }
+    int code = 0;
+    {
+        Window win;
+        int w = 0, h = 0;
+        InitialSize(w, h);
+        win.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (win.window)
+            win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!win.renderer) {
+            Log::Error(Str("cannot open a window: ", SDL_GetError()));
+            code = 1;
+        } else {
+            SDL_SetWindowMinimumSize(win.window, 180, 320);
+            SDL_DisplayMode mode{};
+            int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+            FrameRenderer frame(win.renderer);
+            EventPump pump;
+            PixelRect area;
+            auto layout = [&] {
+                int ww = 1, wh = 1, ow = 1, oh = 1;
+                SDL_GetWindowSize(win.window, &ww, &wh);
+                SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
+                area = Letterbox::Fit(ow, oh);
+                pump.SetMapping({float(ww), float(wh)}, {float(ow), float(oh)}, area);
+                engine.screenWidth = std::max(1, area.w);
+                engine.screenHeight = std::max(1, area.h);
+            };
+            layout();
+            engine.onRender = [&] {
+                frame.Draw(engine, area);
+                SDL_RenderPresent(win.renderer);
+            };
+            Pacer pacer(hz);
+            double last = Pacer::Now();
+            int frames = 0;
+            bool fullscreen = false;
+            while (!engine.quitRequested()) {
+                SDL_Event e;
+                // Minimised: nothing to show, so wait for events instead of spinning.
+                if (pump.minimized() && SDL_WaitEventTimeout(&e, 100)) SDL_PushEvent(&e);
+                while (SDL_PollEvent(&e)) {
+                    switch (pump.Handle(e, engine)) {
+                        case EventPump::Action::ToggleFullscreen:
+                            fullscreen = !fullscreen;
+                            SDL_SetWindowFullscreen(win.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                            layout();
+                            break;
+                        case EventPump::Action::Resized: layout(); break;
+                        case EventPump::Action::None: break;
+                    }
+                }
+                if (engine.quitRequested()) break;
+                double now = Pacer::Now();
+                engine.Frame(float(now - last), float(now - last));
+                last = now;
+                pacer.Wait();
+                if (o.frames > 0 && ++frames >= o.frames) {
+                    engine.ApplicationQuit();
+                    break;
+                }
+            }
+            engine.onRender = nullptr;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return code;
+}
+
+}  // namespace eng

@@ -1,16 +1,21 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "board/LaterParts.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 namespace eng {
 class GameObject;
 }
+class Cage;
 class Item;
 class Node;
+class Waffle;
 
 // The play field of one level: the object named "Board" in the play scene.
 // Its cells are children of the board's object, row-major, top row first; a cell
@@ -18,8 +23,10 @@ class Node;
 //
 // Operations are defined in files by subsystem: BoardGeometry.cpp (cells and
 // positions), BoardGenerate.cpp (construction), BoardMatches.cpp (line search),
-// BoardNoMatches.cpp (recolouring at level start). The turn (input, swap,
-// matching pass, destruction, gravity, ...) adds its own files.
+// BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
+// input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
+// obstacle hits), BoardGravity.cpp (falls and refill); BoardLaterStubs.cpp holds
+// the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -43,6 +50,11 @@ public:
     std::vector<eng::Handle<Item>> changingList, sameColorList;
     eng::Handle<Item> touchedItem, swappedItem;
     eng::Handle<eng::GameObject> target1, target2, target3, target4;  // target icon anchors of the HUD
+    // --- scene references, supplied with the play scene
+    eng::Handle<::UITarget> UITarget;
+    eng::Handle<::UITop> UITop;
+    eng::Handle<PopupOpener> targetPopup, completedPopup, winPopup, losePopup, noMatchesPopup, plus5MovesPopup,
+        amazingPopup, excellentPopup, greatPopup;
     int checkHintCall = 0, showHintCall = 0;
     std::vector<eng::Handle<Item>> hintItems;
     eng::Vec3 firstNodePosition{};  // cached grid origin
@@ -82,4 +94,63 @@ public:
     // `matches` pieces: a line of k pieces is listed k times. Pointers are good for
     // the current frame only.
     std::vector<std::vector<Item*>> GetMatches(FIND_DIRECTION direction, int matches) const;
+
+    // --- life in the play scene and input (BoardTurn.cpp)
+    // Plays the showcase level when the scene started without a chosen one.
+    void OnEnable() override;
+    // The level start: moves and targets, the grid, the pre-level boosters, no lines, the target popup.
+    void Start() override;
+    // Presses and releases on pieces while a swap is possible; frees a stale DESTROYING_ITEMS.
+    void Update() override;
+    // The piece whose collider lies under the pointer (through the main camera), if any.
+    Item* ItemUnderPointer() const;
+
+    // --- the matching pass (BoardMatching.cpp)
+    // Starts a destroy routine, which begins with a matching pass.
+    void FindMatches();
+    // Marks the special pieces that the lines leave and destroys every line.
+    void MatchingPass();
+    void SetColRowBreakerCombine(const std::vector<Item*>& combine);
+    void SetRainbowCombine(const std::vector<Item*>& combine);
+    void SetBombBreakerOrXBreakerCombine(const std::vector<std::vector<Item*>>& lists);
+
+    // --- destruction (BoardDestroy.cpp)
+    // The routine of one turn: match, destroy, refill while lines appear, then settle.
+    eng::Routine DestroyMatches();
+    void DestroyNeighborItems(Item* item);
+    void DestroyMarshmallow(Item* item);
+    void DestroyChocolate(Item* item);
+    void DestroyRockCandy(Item* item);
+
+    // --- gravity and refill (BoardGravity.cpp)
+    void Drop();
+    void SetDropTargets();
+    void GenerateNewItems(bool IsDrop, eng::Vec3 pos);
+    void Move();
+    void DropItems();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    void BeginBooster();
+    eng::Routine StartTargetPopup();
+    void DestroyBoosterItems(Item* item);
+    void HideHint();
+    eng::Routine ShowHint();
+    eng::Routine CheckHint();
+    void CollectItem(Item* item);
+    void CollectWaffle(Waffle* waffle);
+    void CollectCage(Cage* cage);
+    bool CollectCollectible();
+    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
+    bool CheckGenerateMarshmallow();
+    bool MoveGingerbread();
+    bool GenerateGingerbread();
+    eng::Routine PreWinAutoPlay();
+    void SaveLevelInfo();
+    void ShowInspiringPopup();
+    eng::Routine ShowPopupAds();
+
+private:
+    bool TouchesSwallowed() const;
+    // Polls every 0.1 s until the counter is 0 or less, then waits for the end of the frame.
+    eng::Routine WaitFor(const int& counter);
 };

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 class Board;
 class Node;
@@ -14,7 +15,9 @@ class Node;
 // node) and its object is a child of the node's object.
 //
 // Operations are defined in files by subject: ItemTypes.cpp (type rules),
-// ItemColor.cpp (recolouring); the turn adds swap, destruction, specials and falls.
+// ItemColor.cpp (recolouring), ItemSwap.cpp (drag and swap), ItemDestroy.cpp
+// (destruction), ItemDrop.cpp (falls); BoardLaterStubs.cpp holds the explosions
+// and combinations still to come.
 class Item : public eng::Behaviour {
 public:
     eng::Handle<Board> board;
@@ -69,4 +72,57 @@ public:
     // Colours 1-6: the piece becomes that plain cookie (type and picture); `color`
     // is left alone. Other numbers: nothing.
     void ChangeSpriteAndType(int itemColor);
+
+    // --- drag and swap (ItemSwap.cpp)
+    // While dragged: picks the direction once the pointer has moved far enough.
+    void Update() override;
+    // The pointer in world coordinates through the main camera.
+    eng::Vec3 GetMousePosition() const;
+    void SwapDirection(eng::Vec3 delta);
+    // During a tutorial step only its one swap is allowed.
+    bool CheckHelpSwapable(SWAP_DIRECTION direction) const;
+    void Swap(bool forced);
+    void OnStartSwap();
+    void OnCompleteSwap(bool forced);
+    void OnStartSwapBack();
+    void OnCompleteSwapBack();
+    void SwapItem();
+    void SwapItemBack();
+    void Reset();
+
+    // --- destruction (ItemDestroy.cpp)
+    // Starts the shrink (or breaks the cage); collectibles only when forced.
+    void Destroy(bool forced);
+    void OnStartDestroy();
+    void OnCompleteDestroy();
+    // Clears `destroying` after Configure.destroyTime; holds the piece weakly.
+    eng::Routine ResetDestroying();
+
+    // --- falls (ItemDrop.cpp)
+    void Drop();
+    void OnStartDrop();
+    void OnCompleteDrop();
+
+    // --- explosions and combinations of special pieces (BoardLaterStubs.cpp until they land)
+    void CookieExplosion();
+    void GingerbreadExplosion();
+    void MarshmallowExplosion();
+    void ChocolateExplosion();
+    void RockCandyExplosion();
+    void CollectibleExplosion();
+    void BombBreakerExplosion();
+    void XBreakerExplosion();
+    void RainbowExplosion();
+    void ColumnBreakerExplosion();
+    void RowBreakerExplosion();
+    void BigRowBreakerExplosion();
+    void BigColumnBreakerExplosion();
+    void CrossBreakerExplosion();
+    void RainbowDestroy(Item* thisItem, Item* otherItem);
+    void TwoColRowBreakerDestroy(Item* thisItem, Item* otherItem);
+    void TwoBombBreakerDestroy(Item* thisItem, Item* otherItem);
+    void TwoXBreakerDestory(Item* thisItem, Item* otherItem);
+    void ColRowBreakerAndBombBreakerDestroy(Item* thisItem, Item* otherItem);
+    void ColRowBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
+    void BombBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
 };

@@ -5,6 +5,7 @@
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace eng {
 class GameObject;
@@ -44,6 +45,18 @@ public:
     bool CanStoreItem() const;
     // The tile is anything but a hole: pieces can pass.
     bool CanGoThrough() const;
+
+    // --- gravity (NodeGravity.cpp)
+    // Can store, and every cell above can be passed and holds no piece that cannot move.
+    bool CanGenerateNewItem() const;
+    // The cell whose piece should slide into this one: up, else upper left, else upper right.
+    Node* GetSourceNode() const;
+    // Cell positions from here up to the last empty cell before the source.
+    std::vector<eng::Vec3> GetMovePath();
+
+    // --- hits on the cell's layers (NodeDestroy.cpp)
+    void WaffleExplode();
+    void CageExplode();
 
     // --- piece creation (NodeItems.cpp)
     // Creates the piece of a level-data type here, placeholders resolved; returns none.

@@ -1,0 +1,111 @@
+// The destroy routine that carries a turn: match, destroy, refill, repeat while
+// lines appear, then settle the end of the turn. And the hits a destroyed piece
+// deals to the obstacles next to it.
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/LaterParts.h"
+#include "board/Node.h"
+#include "board/Tuning.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "services/AudioManager.h"
+
+eng::Routine Board::WaitFor(const int& counter) {
+    while (counter > 0) co_await eng::WaitForSeconds{0.1f};
+    co_await eng::WaitForEndOfFrame{};
+}
+
+eng::Routine Board::DestroyMatches() {
+    matching += 1;
+    for (;;) {
+        MatchingPass();
+        co_await WaitFor(destroyingItems);
+        Drop();
+        co_await WaitFor(droppingItems);
+        if (!GetMatches(FIND_DIRECTION::NONE, 3).empty() || CollectCollectible()) {
+            dropTime += 1;
+            continue;
+        }
+        break;
+    }
+    co_await WaitFor(flyingItems);
+    if (matching > 1) {
+        matching -= 1;
+        co_return;
+    }
+    if (state == GAME_STATE::WAITING_USER_SWAP) {
+        bool targetsLeft = target1Left != 0 || target2Left != 0 || target3Left != 0 || target4Left != 0;
+        AudioManager* audio = AudioManager::instance.get();
+        if (moveLeft > 0 && targetsLeft) {
+            if (MoveGingerbread()) {
+                co_await eng::WaitForSeconds{Tuning().swapTime};
+                co_await eng::WaitForSeconds{0.2f};
+                FindMatches();
+            }
+            if (GenerateGingerbread()) {
+                co_await eng::WaitForSeconds{0.2f};
+                FindMatches();
+            }
+            if (Help* help = Help::instance.get(); help && help->help)
+                help->Show();
+            else
+                StartCoroutine(CheckHint());
+        } else if (moveLeft > 0) {
+            StartCoroutine(PreWinAutoPlay());
+        } else if (moveLeft == 0 && targetsLeft) {
+            state = GAME_STATE::OPENING_POPUP;
+            if (PopupOpener* popup = losePopup.get()) popup->OpenPopup();
+            if (audio) audio->PopupLoseAudio();
+        } else if (moveLeft == 0) {
+            SaveLevelInfo();
+            state = GAME_STATE::OPENING_POPUP;
+            if (PopupOpener* popup = winPopup.get()) popup->OpenPopup();
+            if (audio) audio->PopupWinAudio();
+            eng::Log::Info("完成任务");
+            StartCoroutine(ShowPopupAds());
+        }
+    }
+    matching -= 1;
+    if (dropTime >= Tuning().encouragingPopup && state == GAME_STATE::WAITING_USER_SWAP && !showingInspiringPopup)
+        ShowInspiringPopup();
+    co_await eng::WaitForSeconds{0.2f};
+    lockSwap = false;
+}
+
+void Board::DestroyNeighborItems(Item* item) {
+    DestroyMarshmallow(item);
+    DestroyChocolate(item);
+    DestroyRockCandy(item);
+}
+
+namespace {
+// Obstacles never pass a hit on, and nothing is hit while the won level plays out.
+bool DealsHits(const Board& board, const Item& item) {
+    return !(item.IsMarshmallow() || item.IsCollectible() || item.IsGingerbread() || item.IsChocolate() ||
+             item.IsRockCandy() || board.state == GAME_STATE::PRE_WIN_AUTO_PLAYING);
+}
+
+// Destroys the pieces around `item` (top, right, bottom, left) that `hit` picks.
+template <class Pick>
+void HitNeighbors(const Board& board, const Item* item, Pick hit) {
+    if (!item || !DealsHits(board, *item)) return;
+    Node* n = item->node.get();
+    if (!n) return;
+    std::vector<Item*> struck;
+    for (Node* side : {n->TopNeighbor(), n->RightNeighbor(), n->BottomNeighbor(), n->LeftNeighbor()})
+        if (Item* p = side ? side->item.get() : nullptr; p && hit(*p)) struck.push_back(p);
+    for (Item* p : struck) p->Destroy(false);
+}
+}  // namespace
+
+void Board::DestroyMarshmallow(Item* item) {
+    HitNeighbors(*this, item, [](const Item& p) { return p.type == ITEM_TYPE::MARSHMALLOW; });
+}
+
+void Board::DestroyChocolate(Item* item) {
+    HitNeighbors(*this, item, [](const Item& p) { return p.IsChocolate(); });
+}
+
+void Board::DestroyRockCandy(Item* item) {
+    HitNeighbors(*this, item, [item](const Item& p) { return p.IsRockCandy() && p.color == item->color; });
+}

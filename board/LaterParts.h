@@ -1,0 +1,43 @@
+#pragma once
+// Stand-ins for the parts of subsystems that are not built yet but that the turn
+// already calls: the top bar of the level display, the tutorial, the popup
+// openers and the effect pool. Each holds only what the turn uses; the
+// operations do nothing (board/BoardLaterStubs.cpp). The subsystem that brings
+// the real one replaces its stand-in here.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+// The top bar: moves, score and the star progress.
+class UITop : public eng::Behaviour {
+public:
+    void DecreaseMoves(bool effect);
+    void UpdateProgressBar(int score);
+    void UpdateScoreAmount(int score);
+};
+
+// The target panel of the level display.
+class UITarget : public eng::Behaviour {};
+
+// The tutorial of the first levels.
+class Help : public eng::Behaviour {
+public:
+    static inline eng::Handle<Help> instance;
+    int step = 0;
+    bool help = false;  // the tutorial is active in this level
+    void Show();
+    void Hide();
+    void HideOnSwapBack();
+};
+
+// Opens one popup template.
+class PopupOpener : public eng::Behaviour {
+public:
+    void OpenPopup();
+};
+
+// The effect pool: shows a ready instance of a particle-effect template at a
+// world position.
+void ShowPooledEffect(const std::string& templatePath, eng::Vec3 position);

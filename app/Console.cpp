@@ -2,16 +2,21 @@
 #include <string>
 
 #include "app/Modes.h"
+#include "app/PlayConsole.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace app {
 
 int RunConsole(eng::Engine& engine, const Options& o) {
-    (void)o;
+    PlayConsole console(engine);
+    std::string error;
+    if (o.level && !console.LoadLevel(*o.level, error)) eng::Log::Error(error);
+    if (!o.levelFile.empty() && !console.LoadFile(o.levelFile, error)) eng::Log::Error(error);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line == "quit") break;
-        std::cout << "error: unknown command\n";
+    while (!console.quitRequested() && std::getline(std::cin, line)) {
+        std::cout << console.Execute(line);
+        std::cout.flush();
     }
     engine.ApplicationQuit();
     return 0;

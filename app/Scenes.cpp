@@ -1,4 +1,5 @@
 #include "app/Modes.h"
+#include "app/PlayScene.h"
 #include "app/SampleScene.h"
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@ namespace app {
 void RegisterScenes(eng::Engine& engine) {
     (void)engine;
     RegisterSampleScene(engine);
+    RegisterPlayScene(engine);
 }
 
 }  // namespace app

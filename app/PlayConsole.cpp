@@ -1,0 +1,367 @@
+#include "app/PlayConsole.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardText.h"
+#include "board/Cage.h"
+#include "board/Node.h"
+#include "board/Waffle.h"
+#include "core/Configure.h"
+#include "core/LevelLoader.h"
+#include "core/LevelText.h"
+#include "engine/AtomicFile.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace app {
+
+namespace {
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The line after its first word, blanks around it removed (names and paths may hold spaces).
+std::string Rest(std::string_view line) {
+    const char* blanks = " \t\r\n";
+    size_t a = line.find_first_not_of(blanks);
+    if (a == std::string_view::npos) return {};
+    size_t b = line.find_first_of(blanks, a);
+    if (b == std::string_view::npos) return {};
+    size_t c = line.find_first_not_of(blanks, b);
+    if (c == std::string_view::npos) return {};
+    size_t d = line.find_last_not_of(blanks);
+    return std::string(line.substr(c, d - c + 1));
+}
+
+template <class T>
+bool Number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool Seconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+const char* StateName(GAME_STATE s) {
+    switch (s) {
+        case GAME_STATE::PREPARING_LEVEL: return "PREPARING_LEVEL";
+        case GAME_STATE::WAITING_USER_SWAP: return "WAITING_USER_SWAP";
+        case GAME_STATE::PRE_WIN_AUTO_PLAYING: return "PRE_WIN_AUTO_PLAYING";
+        case GAME_STATE::OPENING_POPUP: return "OPENING_POPUP";
+        case GAME_STATE::NO_MATCHES_REGENERATING: return "NO_MATCHES_REGENERATING";
+        case GAME_STATE::DESTROYING_ITEMS: return "DESTROYING_ITEMS";
+    }
+    return "?";
+}
+
+const char* BoosterName(BOOSTER_TYPE b) {
+    switch (b) {
+        case BOOSTER_TYPE::NONE: return "NONE";
+        case BOOSTER_TYPE::SINGLE_BREAKER: return "SINGLE_BREAKER";
+        case BOOSTER_TYPE::COLUMN_BREAKER: return "COLUMN_BREAKER";
+        case BOOSTER_TYPE::ROW_BREAKER: return "ROW_BREAKER";
+        case BOOSTER_TYPE::RAINBOW_BREAKER: return "RAINBOW_BREAKER";
+        case BOOSTER_TYPE::OVEN_BREAKER: return "OVEN_BREAKER";
+        case BOOSTER_TYPE::BEGIN_FIVE_MOVES: return "BEGIN_FIVE_MOVES";
+        case BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER: return "BEGIN_RAINBOW_BREAKER";
+        case BOOSTER_TYPE::BEGIN_BOMB_BREAKER: return "BEGIN_BOMB_BREAKER";
+    }
+    return "?";
+}
+
+bool ParseDirection(const std::string& s, PlayConsole::Direction& d) {
+    if (s == "left") d = PlayConsole::Direction::left;
+    else if (s == "right") d = PlayConsole::Direction::right;
+    else if (s == "up") d = PlayConsole::Direction::up;
+    else if (s == "down") d = PlayConsole::Direction::down;
+    else return false;
+    return true;
+}
+
+std::string Ok() { return "ok\n"; }
+std::string Error(const std::string& reason) { return "error: " + reason + "\n"; }
+}  // namespace
+
+PlayConsole::PlayConsole(eng::Engine& engine) : engine_(engine) {}
+
+Board* PlayConsole::board() const {
+    eng::GameObject* g = engine_.Find("Board");
+    return g ? g->GetComponent<Board>() : nullptr;
+}
+
+void PlayConsole::Frame() {
+    engine_.Frame(kFrame);
+    if (Board* b = board(); b && b->state == GAME_STATE::WAITING_USER_SWAP) playStarted_ = true;
+}
+
+void PlayConsole::Step(double seconds) {
+    double end = engine_.time().time + seconds - 1e-9;
+    while (engine_.time().time < end && !engine_.quitRequested()) Frame();
+}
+
+bool PlayConsole::StartPlay(std::string& error) {
+    playStarted_ = false;
+    if (!engine_.LoadSceneNow("Play")) {
+        error = "there is no play scene";
+        return false;
+    }
+    // The board builds the level at its start, in the first frame.
+    Frame();
+    if (!board()) {
+        error = "the play scene has no board";
+        return false;
+    }
+    return true;
+}
+
+bool PlayConsole::LoadLevel(int number, std::string& error) {
+    LevelLoader* loader = LevelLoader::instance.get();
+    if (!loader) return error = "no level loader", false;
+    int previous = loader->level;
+    loader->level = number;
+    if (!loader->LoadLevel(false)) {
+        loader->level = previous;
+        error = eng::Str("level ", number, " cannot be loaded (see the log)");
+        return false;
+    }
+    return StartPlay(error);
+}
+
+bool PlayConsole::LoadFile(const std::filesystem::path& file, std::string& error) {
+    LevelLoader* loader = LevelLoader::instance.get();
+    if (!loader) return error = "no level loader", false;
+    std::string readError;
+    auto text = eng::ReadWholeFile(file, &readError);
+    if (!text) return error = eng::Str(file.string(), ": cannot be read (", readError, ")"), false;
+    // A level file is one JSON object; anything else is read as level text.
+    size_t first = text->find_first_not_of(" \t\r\n");
+    bool json = first != std::string::npos && (*text)[first] == '{';
+    // A file named after its level number plays as that level; others as the showcase number.
+    int number = 999;
+    Number(file.stem().string(), number);
+    if (json) {
+        if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the log)", false;
+        loader->level = number > 0 ? number : 999;
+        return StartPlay(error);
+    }
+    LevelReadResult r = LevelText::Parse(*text, file.string());
+    if (!r.ok()) {
+        for (auto& e : r.errors) eng::Log::Error(e);
+        return error = file.string() + ": not a valid level (see the log)", false;
+    }
+    return LoadDefinition(r.level, number > 0 ? number : 999, error);
+}
+
+bool PlayConsole::LoadDefinition(const LevelDefinition& level, int number, std::string& error) {
+    LevelLoader* loader = LevelLoader::instance.get();
+    if (!loader) return error = "no level loader", false;
+    loader->SetLevel(level);
+    loader->level = number;
+    return StartPlay(error);
+}
+
+bool PlayConsole::CellOnScreen(int row, int column, eng::Vec2& screen, std::string& error) const {
+    Board* b = board();
+    if (!b) return error = "no level loaded", false;
+    Node* n = b->GetNode(row, column);
+    if (!n) return error = eng::Str("cell (", row, ", ", column, ") is not on the board"), false;
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return error = "no main camera", false;
+    screen = camera->WorldToScreenPoint(n->gameObject()->TransformPoint(b->NodeLocalPosition(row, column)));
+    return true;
+}
+
+bool PlayConsole::Drag(int row, int column, Direction direction, std::string& error) {
+    eng::Vec2 from;
+    if (!CellOnScreen(row, column, from, error)) return false;
+    eng::Camera* camera = eng::Camera::main();
+    float step = Board::NodeSize() * camera->pixelsPerUnit();
+    eng::Vec2 to = from;
+    switch (direction) {
+        case Direction::left: to.x -= step; break;
+        case Direction::right: to.x += step; break;
+        case Direction::up: to.y += step; break;
+        case Direction::down: to.y -= step; break;
+    }
+    eng::Input& input = engine_.input();
+    input.PointerDown(from);
+    Frame();
+    input.PointerMove(to);
+    Frame();
+    input.PointerUp(to);
+    Frame();
+    return true;
+}
+
+bool PlayConsole::Tap(int row, int column, std::string& error) {
+    eng::Vec2 at;
+    if (!CellOnScreen(row, column, at, error)) return false;
+    eng::Input& input = engine_.input();
+    input.PointerDown(at);
+    Frame();
+    input.PointerUp(at);
+    Frame();
+    return true;
+}
+
+bool PlayConsole::Settled() const {
+    Board* b = board();
+    if (!b) return false;
+    bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
+                 b->matching <= 0;
+    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
+    return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
+}
+
+bool PlayConsole::Settle(std::string& error) {
+    if (!board()) return error = "no level loaded", false;
+    double start = engine_.time().time;
+    while (!Settled()) {
+        if (engine_.time().time - start >= kSettleLimit || engine_.quitRequested()) {
+            Board* b = board();
+            error = eng::Str("the board did not settle within ", kSettleLimit, " s (state=",
+                             b ? StateName(b->state) : "no board", ")");
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+std::string PlayConsole::BoardText() const {
+    Board* b = board();
+    return b ? BoardText::Print(*b) : std::string();
+}
+
+std::string PlayConsole::LayersText() const {
+    Board* b = board();
+    if (!b) return {};
+    std::string waffles = "waffles\n", cages = "cages\n";
+    for (int i = 0; i < b->Rows(); ++i) {
+        for (int j = 0; j < b->Columns(); ++j) {
+            Node* n = b->GetNode(i, j);
+            if (j) waffles += ' ', cages += ' ';
+            waffles += n && n->waffle ? std::to_string(int(n->waffle->type)) : "0";
+            cages += n && n->cage ? std::to_string(int(n->cage->type)) : "0";
+        }
+        waffles += '\n';
+        cages += '\n';
+    }
+    return waffles + cages;
+}
+
+std::string PlayConsole::StateText() const {
+    Board* b = board();
+    if (!b) return {};
+    std::ostringstream o;
+    o << "state=" << StateName(b->state) << '\n'
+      << "lockSwap=" << (b->lockSwap ? "true" : "false") << '\n'
+      << "moveLeft=" << b->moveLeft << '\n'
+      << "score=" << b->score << '\n'
+      << "star=" << b->star << '\n'
+      << "target1Left=" << b->target1Left << '\n'
+      << "target2Left=" << b->target2Left << '\n'
+      << "target3Left=" << b->target3Left << '\n'
+      << "target4Left=" << b->target4Left << '\n'
+      << "dropTime=" << b->dropTime << '\n'
+      << "destroyingItems=" << b->destroyingItems << '\n'
+      << "droppingItems=" << b->droppingItems << '\n'
+      << "flyingItems=" << b->flyingItems << '\n'
+      << "matching=" << b->matching << '\n'
+      << "booster=" << BoosterName(b->booster) << '\n';
+    return o.str();
+}
+
+std::string PlayConsole::Execute(std::string_view line) {
+    std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') return {};
+    const std::string& cmd = w[0];
+    auto args = [&](size_t n) { return w.size() == n + 1; };
+    std::string error;
+
+    if (cmd == "seed") {
+        uint64_t n;
+        if (!args(1) || !Number(w[1], n)) return Error("usage: seed N");
+        engine_.random().Seed(n);
+        return Ok();
+    }
+    if (cmd == "set") {
+        if (!args(2)) return Error("usage: set NAME VALUE");
+        Configure* config = Configure::instance.get();
+        if (!config) return Error("no settings object");
+        if (!config->SetValue(w[1], w[2], error)) return Error(error);
+        return Ok();
+    }
+    if (cmd == "load") {
+        std::string target = Rest(line);
+        if (target.empty()) return Error("usage: load PATH|NUMBER");
+        int number;
+        bool ok = Number(target, number) ? (number >= 1 ? LoadLevel(number, error)
+                                                        : (error = "a level number is 1 or more", false))
+                                         : LoadFile(target, error);
+        return ok ? Ok() : Error(error);
+    }
+    if (cmd == "board") {
+        if (!args(0)) return Error("usage: board");
+        if (!board()) return Error("no level loaded");
+        return BoardText();
+    }
+    if (cmd == "layers") {
+        if (!args(0)) return Error("usage: layers");
+        if (!board()) return Error("no level loaded");
+        return LayersText();
+    }
+    if (cmd == "state") {
+        if (!args(0)) return Error("usage: state");
+        if (!board()) return Error("no level loaded");
+        return StateText();
+    }
+    if (cmd == "drag") {
+        int r, c;
+        Direction d;
+        if (!args(3) || !Number(w[1], r) || !Number(w[2], c) || !ParseDirection(w[3], d))
+            return Error("usage: drag ROW COLUMN left|right|up|down");
+        return Drag(r, c, d, error) ? Ok() : Error(error);
+    }
+    if (cmd == "tap") {
+        int r, c;
+        if (!args(2) || !Number(w[1], r) || !Number(w[2], c)) return Error("usage: tap ROW COLUMN");
+        return Tap(r, c, error) ? Ok() : Error(error);
+    }
+    if (cmd == "click") {
+        std::string name = Rest(line);
+        if (name.empty()) return Error("usage: click NAME");
+        if (!eng::Button::ClickObject(engine_, name)) return Error("no active button named " + name);
+        return Ok();
+    }
+    if (cmd == "step") {
+        double s;
+        if (!args(1) || !Seconds(w[1], s)) return Error("usage: step SECONDS");
+        if (s > kSettleLimit) return Error(eng::Str("step at most ", kSettleLimit, " seconds at a time"));
+        Step(s);
+        return Ok();
+    }
+    if (cmd == "settle") {
+        if (!args(0)) return Error("usage: settle");
+        return Settle(error) ? Ok() : Error(error);
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return Ok();
+    }
+    return Error("unknown command " + cmd);
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class Board;
+struct LevelDefinition;
+
+namespace eng {
+class Engine;
+struct Vec2;
+}  // namespace eng
+
+namespace app {
+
+// The play console: text commands that drive the real game on the virtual clock.
+// Input goes through the engine's pointer, as a finger would; every frame is
+// 1/60 s of game time and nothing waits on the wall clock. One command a line:
+//
+//   seed N | set NAME VALUE | load PATH|NUMBER | board | layers | state
+//   drag R C left|right|up|down | tap R C | click NAME | step SECONDS | settle | quit
+//
+// Each command answers with its result or "ok", and "error: <reason>" when it
+// cannot run; the session goes on either way.
+class PlayConsole {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    // Virtual seconds after which `settle` gives up.
+    static constexpr double kSettleLimit = 600.0;
+
+    enum class Direction { left, right, up, down };
+
+    explicit PlayConsole(eng::Engine& engine);
+
+    // Runs one command line; the answer, one or more lines each ending in '\n'
+    // (nothing for a blank line or a "#" comment).
+    std::string Execute(std::string_view line);
+    bool quitRequested() const { return quit_; }
+
+    // --- the same machinery for tests (false with `error` set when it cannot run)
+    bool LoadLevel(int number, std::string& error);
+    bool LoadFile(const std::filesystem::path& file, std::string& error);
+    // Plays a level given as data (a test's board text), under a level number.
+    bool LoadDefinition(const LevelDefinition& level, int number, std::string& error);
+    bool Drag(int row, int column, Direction direction, std::string& error);
+    bool Tap(int row, int column, std::string& error);
+    // Frames until the board waits for a swap with the lock clear and nothing
+    // counted, or a popup has opened once play began; false after kSettleLimit.
+    bool Settle(std::string& error);
+    void Step(double seconds);
+    // The board's state is one a player could act on (or a popup ends the level).
+    bool Settled() const;
+
+    Board* board() const;
+    std::string BoardText() const;
+    std::string LayersText() const;
+    std::string StateText() const;
+
+private:
+    bool StartPlay(std::string& error);
+    void Frame();
+    bool CellOnScreen(int row, int column, eng::Vec2& screen, std::string& error) const;
+
+    eng::Engine& engine_;
+    bool quit_ = false;
+    bool playStarted_ = false;  // the board has waited for a swap since the level loaded
+};
+
+}  // namespace app

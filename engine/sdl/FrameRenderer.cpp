@@ -68,7 +68,7 @@ void FrameRenderer::DrawFan(SDL_Texture* tex, const Affine2& m, const std::vecto
     SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0);
 }
 
-void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, const Rect& uv, Color c, bool snap) {
+void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, const Rect& uv, Color c) {
     if (!tex || r.w == 0 || r.h == 0) return;
     Vec2 ex = m.ApplyVector({r.w, 0}), ey = m.ApplyVector({0, r.h});
     float lx = ex.Length(), ly = ey.Length();
@@ -100,7 +100,10 @@ void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, 
     if (upright || upsideDown) {
         // Half a turn is both flips; a mirror adds a vertical one.
         int flip = (upsideDown ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown != mirrored ? SDL_FLIP_VERTICAL : 0);
-        if (snap) dst = {std::round(dst.x), std::round(dst.y), dst.w, dst.h};
+        // Whole-pixel edges: neighbouring tiles meet without seams and text stays sharp.
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (dst.w <= 0 || dst.h <= 0) return;
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
         else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
@@ -110,7 +113,7 @@ void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, 
 
 void FrameRenderer::DrawSprite(const DrawItem& it) {
     SpriteTexture t = sprites_.Get(it.sprite->sprite, DrawnPixels(it.toScreen, it.rect));
-    DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color, false);
+    DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color);
 }
 
 void FrameRenderer::DrawImage(const DrawItem& it) {
@@ -133,7 +136,7 @@ void FrameRenderer::DrawImage(const DrawItem& it) {
         // A rectangle (whole, or cut by a linear fill): one textured quad.
         Rect part{fan[0].pos.x, fan[0].pos.y, fan[2].pos.x - fan[0].pos.x, fan[2].pos.y - fan[0].pos.y};
         Rect uv{fan[0].uv.x, fan[0].uv.y, fan[2].uv.x - fan[0].uv.x, fan[2].uv.y - fan[0].uv.y};
-        DrawQuad(t.texture, it.toScreen, part, uv, it.color, false);
+        DrawQuad(t.texture, it.toScreen, part, uv, it.color);
         return;
     }
     DrawFan(t.texture, it.toScreen, fan, it.color);
@@ -157,14 +160,13 @@ void FrameRenderer::DrawText(const DrawItem& it) {
     const Rect& r = it.rect;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
     float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
-    // Unturned text lands on whole pixels, or the filter blurs it.
     if (t->outline) {
         float ow = float(t->outlineW) / k, oh = float(t->outlineH) / k;
         Color oc = txt.outlineColor;
         oc.a *= it.color.a;
-        DrawQuad(t->outline, it.toScreen, {x + (w - ow) * 0.5f, y + (h - oh) * 0.5f, ow, oh}, {0, 0, 1, 1}, oc, true);
+        DrawQuad(t->outline, it.toScreen, {x + (w - ow) * 0.5f, y + (h - oh) * 0.5f, ow, oh}, {0, 0, 1, 1}, oc);
     }
-    DrawQuad(t->fill, it.toScreen, {x, y, w, h}, {0, 0, 1, 1}, it.color, true);
+    DrawQuad(t->fill, it.toScreen, {x, y, w, h}, {0, 0, 1, 1}, it.color);
 }
 
 }  // namespace eng

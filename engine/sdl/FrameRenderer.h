@@ -32,7 +32,7 @@ private:
     void DrawImage(const DrawItem& it);
     void DrawText(const DrawItem& it);
     // A rectangle of the item's space showing the `uv` part of the texture (uv up).
-    void DrawQuad(SDL_Texture* tex, const Affine2& toScreen, const Rect& r, const Rect& uv, Color c, bool snap);
+    void DrawQuad(SDL_Texture* tex, const Affine2& toScreen, const Rect& r, const Rect& uv, Color c);
     // A fan of the item's space (radial fills, skewed quads).
     void DrawFan(SDL_Texture* tex, const Affine2& toScreen, const std::vector<FillVertex>& fan, Color c);
     float DrawnPixels(const Affine2& toScreen, const Rect& r) const;

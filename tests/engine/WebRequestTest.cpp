@@ -47,6 +47,7 @@ public:
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int port() const { return port_; }
     int accepted() const { return accepted_; }
+    int holding() const { return holding_; }  // requests read and left unanswered
     bool clientLeft() const { return clientLeft_; }
 
 private:
@@ -78,6 +79,7 @@ private:
         auto start = request.find(' ') + 1;
         std::string response = reply_(request.substr(start, request.find(' ', start) - start));
         if (response.empty()) {
+            ++holding_;
             while (Running()) {
                 if (Readable(c) && recv(c, buf, sizeof buf, 0) <= 0) {
                     clientLeft_ = true;
@@ -99,6 +101,7 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> accepted_{0};
+    std::atomic<int> holding_{0};
     std::atomic<bool> clientLeft_{false};
     const Clock::time_point deadline_ = Clock::now() + std::chrono::seconds(20);
 };
@@ -289,7 +292,7 @@ TEST_F(WebRequestTest, RequestDroppedMidFlightIsCancelled) {
     auto options = local;
     options.timeoutMs = 60000;
     fetcher->StartCoroutine(fetcher->Fetch(server.url("/slow"), options));
-    ASSERT_TRUE(FramesUntil([&] { return server.accepted() == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return server.holding() == 1; }));
     engine.Destroy(host);  // stops the routine, which drops the request
     engine.Frame(1.0f / 60);
     EXPECT_TRUE(FramesUntil([&] { return server.clientLeft(); }));

@@ -7,6 +7,8 @@ namespace eng {
 // Something a canvas draws in its object's rectangle: the base of images and
 // text labels. The drawn colour is `color` times the control state's tint
 // (pressed buttons darken) times a fade factor that CrossFadeAlpha animates.
+// Its object needs a RectTransform (templates add one; code calls
+// RectTransform::Ensure), or its rectangle is empty.
 class UIGraphic : public Behaviour {
 public:
     Color color = Color::white();

@@ -68,5 +68,11 @@ UIPlacement Place(const GameObject& obj) {
     return p;
 }
 
+std::optional<Vec2> ScreenPoint(const GameObject& obj, Vec2 local) {
+    UIPlacement p = Place(obj);
+    if (!p.canvas) return std::nullopt;
+    return p.canvas->CanvasToScreen(p.toCanvas.Apply(local));
+}
+
 }  // namespace UILayout
 }  // namespace eng

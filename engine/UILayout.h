@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "Math.h"
 
 namespace eng {
@@ -50,8 +52,12 @@ namespace UILayout {
 UIPlacement Child(const UIPlacement& parent, const GameObject& child);
 // The placement of the canvas's own object: its rectangle covers the screen.
 UIPlacement Root(Canvas& canvas);
-// Walks up to the nearest canvas; `canvas` stays null if there is none.
+// Walks up to the outermost canvas; `canvas` stays null if there is none.
 UIPlacement Place(const GameObject& obj);
+// Where a point of the object's own space (its pivot by default) is on the screen,
+// in pixels with the origin at the bottom left: what Camera::ScreenToWorldPoint
+// takes, so world objects can fly to a HUD element. Null when not under a canvas.
+std::optional<Vec2> ScreenPoint(const GameObject& obj, Vec2 local = {});
 }  // namespace UILayout
 
 }  // namespace eng

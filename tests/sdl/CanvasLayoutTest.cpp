@@ -106,9 +106,22 @@ TEST_F(CanvasLayoutTest, CanvasSizeAndScreenPointsFollowTheScreen) {
     EXPECT_NEAR(s.x / s.y, 1080.0f / 1280.0f, 1e-5f);
 }
 
+TEST_F(CanvasLayoutTest, ScreenPointOfAnElementFollowsTheScreenSize) {
+    GameObject* slot = Child(root, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-60, -60}, {80, 80});
+    engine.screenWidth = 1440;
+    engine.screenHeight = 2560;
+    auto p = UILayout::ScreenPoint(*slot);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FLOAT_EQ(p->x, 1440 - 120);
+    EXPECT_FLOAT_EQ(p->y, 2560 - 120);
+    p = UILayout::ScreenPoint(*slot, {40, 0});  // its right edge
+    EXPECT_FLOAT_EQ(p->x, 1440 - 40);
+}
+
 TEST_F(CanvasLayoutTest, ObjectsOutsideACanvasHaveNoPlacement) {
     GameObject* loose = engine.CreateObject("Loose");
     EXPECT_EQ(UILayout::Place(*loose).canvas, nullptr);
+    EXPECT_FALSE(UILayout::ScreenPoint(*loose).has_value());
     GameObject* inner = engine.CreateObject("Inner", root);
     EXPECT_EQ(UILayout::Place(*inner).canvas, canvas);
 }

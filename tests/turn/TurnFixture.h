@@ -1,0 +1,87 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/Modes.h"
+#include "app/PlayConsole.h"
+#include "app/PlayScene.h"
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/Node.h"
+#include "core/Configure.h"
+#include "core/LevelLoader.h"
+#include "core/LevelText.h"
+#include "engine/Engine.h"
+
+// A play scene on a level given as level text (core/LevelText.h), driven through
+// the play console's machinery: real pointer input, virtual time in 1/60 s frames.
+class TurnFixture : public ::testing::Test {
+protected:
+    using Dir = app::PlayConsole::Direction;
+
+    void SetUp() override {
+        app::RegisterComponents();
+        app::RegisterPlayScene(engine);
+        engine.CreateObject("Configure")->AddComponent<Configure>();
+        engine.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
+    }
+
+    Configure& config() { return *Configure::instance; }
+
+    // Seeds the random source, starts the level (as level `number`) and lets the
+    // start sequence run until the board waits for the first swap.
+    void Play(const std::string& levelText, uint64_t seed = 1, int number = 50) {
+        auto r = LevelText::Parse(levelText);
+        ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+        engine.random().Seed(seed);
+        std::string error;
+        ASSERT_TRUE(console.LoadDefinition(r.level, number, error)) << error;
+        Settle();
+    }
+
+    void Drag(int row, int column, Dir d) {
+        std::string error;
+        ASSERT_TRUE(console.Drag(row, column, d, error)) << error;
+    }
+    void Settle() {
+        std::string error;
+        ASSERT_TRUE(console.Settle(error)) << error;
+    }
+    // Runs whole frames until `seconds` of game time have passed.
+    void Step(double seconds) { console.Step(seconds); }
+    // One frame of 1/60 s.
+    void Frame() { engine.Frame(app::PlayConsole::kFrame); }
+
+    Board& board() { return *console.board(); }
+    Item* At(int i, int j) {
+        Node* n = board().GetNode(i, j);
+        return n ? n->item.get() : nullptr;
+    }
+    std::string Text() { return console.BoardText(); }
+    // The board text of one cell.
+    std::string Code(int i, int j) {
+        std::istringstream rows(Text());
+        std::string line, cell;
+        for (int r = 0; r <= i; ++r) std::getline(rows, line);
+        std::istringstream cells(line);
+        for (int c = 0; c <= j; ++c) cells >> cell;
+        return cell;
+    }
+    // Recolours the piece in place into the plain cookie of `colour` (1 blue ... 6 yellow).
+    void Paint(int i, int j, int colour) {
+        Item* p = At(i, j);
+        ASSERT_NE(p, nullptr);
+        p->color = colour;
+        p->ChangeSpriteAndType(colour);
+    }
+    // Frames until a destroy routine runs (the swap has stood and its matching pass is done).
+    void UntilMatching(int maxFrames = 120) {
+        for (int f = 0; f < maxFrames && board().matching == 0; ++f) Frame();
+        ASSERT_GT(board().matching, 0) << "no destroy routine started";
+    }
+
+    eng::Engine engine;
+    app::PlayConsole console{engine};
+};

@@ -137,7 +137,7 @@ int FillOriginByName(FillMethod m, const std::string& n) {
     return -1;
 }
 
-template <class T, class F>
+template <class F>
 void Add(const char* type, F read) {
     ComponentFactory::Register(type, [type, read](GameObject& obj, const json& spec, std::string& err) {
         Reader r(type, spec, err);
@@ -149,7 +149,7 @@ void Add(const char* type, F read) {
 }  // namespace
 
 void RegisterEngineComponents() {
-    Add<SpriteRenderer>("SpriteRenderer", [](GameObject& o, Reader& r) {
+    Add("SpriteRenderer", [](GameObject& o, Reader& r) {
         auto* c = o.AddComponent<SpriteRenderer>();
         r.String("sprite", c->sprite);
         r.Colour("color", c->color);
@@ -158,30 +158,30 @@ void RegisterEngineComponents() {
         r.Int("order", c->sortingOrder);
         r.Bool("enabled", c->enabled);
     });
-    Add<Camera>("Camera", [](GameObject& o, Reader& r) {
+    Add("Camera", [](GameObject& o, Reader& r) {
         auto* c = o.AddComponent<Camera>();
         r.Float("orthographicSize", c->orthographicSize, 0.001f, 1e6f);
         r.Colour("backgroundColor", c->backgroundColor);
     });
-    Add<BoxCollider2D>("BoxCollider2D", [](GameObject& o, Reader& r) {
+    Add("BoxCollider2D", [](GameObject& o, Reader& r) {
         auto* c = o.AddComponent<BoxCollider2D>();
         r.Vector2("size", c->size);
         r.Vector2("offset", c->offset);
         r.Bool("enabled", c->enabled);
     });
-    Add<CircleCollider2D>("CircleCollider2D", [](GameObject& o, Reader& r) {
+    Add("CircleCollider2D", [](GameObject& o, Reader& r) {
         auto* c = o.AddComponent<CircleCollider2D>();
         r.Float("radius", c->radius, 0, 1e6f);
         r.Vector2("offset", c->offset);
         r.Bool("enabled", c->enabled);
     });
-    Add<Canvas>("Canvas", [](GameObject& o, Reader& r) {
+    Add("Canvas", [](GameObject& o, Reader& r) {
         auto* c = o.AddComponent<Canvas>();
         r.Vector2("referenceResolution", c->referenceResolution, true);
         if (r.Find("sortingLayer")) r.Layer("sortingLayer", c->sortingLayerName);
         r.Int("order", c->sortingOrder);
     });
-    Add<RectTransform>("RectTransform", [](GameObject& o, Reader& r) {
+    Add("RectTransform", [](GameObject& o, Reader& r) {
         auto* c = RectTransform::Ensure(o);
         bool stretch = false;
         r.Bool("stretch", stretch);
@@ -196,7 +196,7 @@ void RegisterEngineComponents() {
         r.Vector2("pivot", c->pivot);
         r.Vector2("size", c->sizeDelta);
     });
-    Add<UIImage>("UIImage", [](GameObject& o, Reader& r) {
+    Add("UIImage", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);
         auto* c = o.AddComponent<UIImage>();
         ReadGraphic(r, *c);
@@ -215,7 +215,7 @@ void RegisterEngineComponents() {
         r.Bool("fillClockwise", c->fillClockwise);
         r.Bool("preserveAspect", c->preserveAspect);
     });
-    Add<UIText>("UIText", [](GameObject& o, Reader& r) {
+    Add("UIText", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);
         auto* c = o.AddComponent<UIText>();
         ReadGraphic(r, *c);
@@ -240,11 +240,11 @@ void RegisterEngineComponents() {
         }
         r.Float("outlineWidth", c->outlineWidth, 0, 64);
     });
-    Add<Button>("Button", [](GameObject& o, Reader& r) {
+    Add("Button", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);
         ReadSelectable(r, *o.AddComponent<Button>());
     });
-    Add<Toggle>("Toggle", [](GameObject& o, Reader& r) {
+    Add("Toggle", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);
         auto* c = o.AddComponent<Toggle>();
         ReadSelectable(r, *c);

@@ -15,6 +15,16 @@
 #include "core/LevelText.h"
 #include "engine/Engine.h"
 
+namespace eng {
+inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+}  // namespace eng
+
+// Positions equal within a thousandth of a unit.
+inline ::testing::AssertionResult Near(eng::Vec3 a, eng::Vec3 b) {
+    if ((a - b).Length() < 1e-3f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+}
+
 // A play scene on a level given as level text (core/LevelText.h), driven through
 // the play console's machinery: real pointer input, virtual time in 1/60 s frames.
 class TurnFixture : public ::testing::Test {

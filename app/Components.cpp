@@ -4,6 +4,7 @@
 #include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
+#include "services/AudioComponents.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterComponents() {
     RegisterGameDataComponent();
     RegisterInitialSettingsComponent();
     eng::RegisterAudioComponents();
+    RegisterAudioServiceComponents();
 }
 
 }  // namespace app

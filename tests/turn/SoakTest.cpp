@@ -1,0 +1,172 @@
+// Long random play on several boards: after every turn the board must be whole.
+// Swaps of two special pieces are left out: their combinations are not built yet.
+#include <vector>
+
+#include "board/Cage.h"
+#include "board/Tile.h"
+#include "core/ItemTypeRules.h"
+#include "tests/turn/TurnFixture.h"
+
+namespace {
+struct Swap {
+    int i, j;
+    app::PlayConsole::Direction d;
+    int ni, nj;
+};
+
+const char* kOpen9 = R"(target_1: 2,999,1
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?. ?. ?.
+)";
+
+// Holes, pass-through rows, immovable pieces, cages, waffles and every obstacle.
+const char* kObstacles = R"(cookies: 1,1,1,1,0,0
+target_1: 2,999,1
+:: :: ?. ?. ?. :: ::
+?. ?. ?. ?. ?. ?. ?.
+?. C3 ?.~2 ## ?.~1 Rb ?.
+?. ?. ?.^ mm ?.^ ?. ?.
+?. ?.~3 ?. C1 ?. ?.~2 ?.
+?. ?. ?. ?. ?. ?. ?.
+## ?. ?.^ ?. ?.^ ?. ##
+)";
+
+// Four colours only: long cascades.
+const char* kFourColours = R"(cookies: 1,1,1,1,0,0
+target_1: 2,999,1
+?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?.
+)";
+}  // namespace
+
+class SoakTest : public TurnFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    bool Special(ITEM_TYPE t) { return Item::IsBreaker(t) || t == ITEM_TYPE::COOKIE_RAINBOW; }
+    bool MakesLine(int i, int j, int ni, int nj) {
+        // The colours after the exchange, without touching the board.
+        auto colourAt = [&](int r, int c) -> int {
+            if (r == i && c == j) r = ni, c = nj;
+            else if (r == ni && c == nj) r = i, c = j;
+            Item* p = At(r, c);
+            return p && p->Matchable() ? p->color : -1;
+        };
+        for (auto [r, c] : {std::pair{i, j}, std::pair{ni, nj}}) {
+            int colour = colourAt(r, c);
+            if (colour < 0) continue;
+            int h = 1, v = 1;
+            for (int k = c - 1; k >= 0 && colourAt(r, k) == colour; --k) ++h;
+            for (int k = c + 1; k < board().Columns() && colourAt(r, k) == colour; ++k) ++h;
+            for (int k = r - 1; k >= 0 && colourAt(k, c) == colour; --k) ++v;
+            for (int k = r + 1; k < board().Rows() && colourAt(k, c) == colour; ++k) ++v;
+            if (h >= 3 || v >= 3) return true;
+        }
+        return false;
+    }
+    std::vector<Swap> Candidates(bool lineOnly) {
+        std::vector<Swap> out;
+        using D = app::PlayConsole::Direction;
+        for (int i = 0; i < board().Rows(); ++i)
+            for (int j = 0; j < board().Columns(); ++j)
+                for (auto [d, di, dj] : {std::tuple{D::right, 0, 1}, std::tuple{D::down, 1, 0}}) {
+                    Item* a = At(i, j);
+                    Item* b = At(i + di, j + dj);
+                    if (!a || !b || !a->Movable() || !b->Movable()) continue;
+                    if (Special(a->type) && Special(b->type)) continue;
+                    if ((a->type == ITEM_TYPE::COOKIE_RAINBOW && b->IsCookie()) ||
+                        (b->type == ITEM_TYPE::COOKIE_RAINBOW && a->IsCookie()))
+                        continue;
+                    if (lineOnly && !MakesLine(i, j, i + di, j + dj)) continue;
+                    out.push_back({i, j, d, i + di, j + dj});
+                }
+        return out;
+    }
+
+    // Gives a random plain cookie another colour of the level, unless that makes a line.
+    void Recolour(eng::Random& rng) {
+        Item* p = At(rng.Range(0, board().Rows()), rng.Range(0, board().Columns()));
+        if (!p || !p->IsCookie()) return;
+        int old = p->color;
+        const auto& colours = LevelLoader::instance->usingColors;
+        int colour = colours[size_t(rng.Range(0, int(colours.size())))];
+        p->color = colour;
+        p->ChangeSpriteAndType(colour);
+        if (!board().GetMatches(FIND_DIRECTION::NONE, 3).empty()) {
+            p->color = old;
+            p->ChangeSpriteAndType(old);
+        }
+    }
+
+    // Everything a settled board must hold; returns false after reporting the first fault.
+    bool Whole(int turn) {
+        Board& b = board();
+        EXPECT_EQ(b.state, GAME_STATE::WAITING_USER_SWAP) << "turn " << turn;
+        EXPECT_FALSE(b.lockSwap) << "turn " << turn;
+        EXPECT_EQ(b.destroyingItems, 0) << "turn " << turn;
+        EXPECT_EQ(b.droppingItems, 0) << "turn " << turn;
+        EXPECT_EQ(b.flyingItems, 0) << "turn " << turn;
+        EXPECT_EQ(b.matching, 0) << "turn " << turn;
+        size_t held = 0;
+        for (int i = 0; i < b.Rows(); ++i)
+            for (int j = 0; j < b.Columns(); ++j) {
+                Node* n = b.GetNode(i, j);
+                Item* p = n->item.get();
+                if (!p) {
+                    // Empty only where no piece can come: no way from the top, no slide.
+                    EXPECT_FALSE(n->CanStoreItem() && (n->CanGenerateNewItem() || n->GetSourceNode()))
+                        << "turn " << turn << ": (" << i << ", " << j << ") left empty\n"
+                        << Text();
+                    continue;
+                }
+                ++held;
+                EXPECT_TRUE(n->CanStoreItem()) << "turn " << turn;
+                EXPECT_EQ(p->node, n) << "turn " << turn << ": the piece at (" << i << ", " << j << ")";
+                EXPECT_EQ(p->gameObject()->parent(), n->gameObject()) << "turn " << turn;
+                EXPECT_FALSE(p->destroying || p->dropping) << "turn " << turn;
+                EXPECT_TRUE(Near(p->gameObject()->localPosition(), b.NodeLocalPosition(i, j)))
+                    << "turn " << turn << " at (" << i << ", " << j << ")";
+                EXPECT_EQ(p->gameObject()->localScale(), eng::Vec3(1, 1, 1)) << "turn " << turn;
+            }
+        // No piece lives outside the grid.
+        EXPECT_EQ(b.gameObject()->GetComponentsInChildren<Item>(true).size(), held) << "turn " << turn;
+        auto lines = b.GetMatches(FIND_DIRECTION::NONE, 3);
+        EXPECT_TRUE(lines.empty()) << "turn " << turn << ": a line was left\n" << Text();
+        return !::testing::Test::HasFailure();
+    }
+};
+
+TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
+    Play(GetParam(), 20260101);
+    ASSERT_TRUE(Whole(0));
+    eng::Random& rng = engine.random();
+    const int kTurns = 700;
+    int stood = 0;
+    for (int turn = 1; turn <= kTurns; ++turn) {
+        board().moveLeft = 99;  // play on; the level's end is not what is tested here
+        bool wantLine = rng.Range(0, 5) != 0;
+        // A board without a move gets one by recolouring a piece (the reshuffle stands in).
+        for (int tries = 0; wantLine && Candidates(true).empty() && tries < 200; ++tries) Recolour(rng);
+        auto swaps = Candidates(wantLine);
+        if (swaps.empty()) swaps = Candidates(false);
+        ASSERT_FALSE(swaps.empty()) << "no swap left on\n" << Text();
+        const Swap& s = swaps[size_t(rng.Range(0, int(swaps.size())))];
+        Drag(s.i, s.j, s.d);
+        Settle();
+        if (board().moveLeft < 99) ++stood;
+        ASSERT_TRUE(Whole(turn)) << "after dragging (" << s.i << ", " << s.j << ")";
+    }
+    // Most turns were real ones.
+    EXPECT_GT(stood, kTurns / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours));

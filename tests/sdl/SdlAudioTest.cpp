@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/sdl/SdlAudio.h"
 
 using namespace eng;
@@ -38,6 +40,19 @@ TEST(SdlAudioTest, PlaysStopsAndFallsBackToTheRecorder) {
     bogus->id = 999999;
     bogus->bytes = {1, 2, 3};
     src->PlayOneShot(bogus);
+
+    // Every synthesised sound decodes in the mixer.
+    int sounds = 0;
+    for (auto& f : std::filesystem::directory_iterator(Resources::generatedRoot() / "Sounds")) {
+        if (f.path().extension() != ".wav") continue;
+        auto c = AudioClip::Load("Sounds/" + f.path().stem().string());
+        ASSERT_TRUE(c) << f.path();
+        int voice = Audio::driver().Play(*c, 0.1f, false);
+        EXPECT_NE(voice, 0) << f.path();
+        Audio::driver().Stop(voice);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 40);
 
     src->Play();
     SdlAudio::Shutdown();

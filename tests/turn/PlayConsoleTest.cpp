@@ -1,0 +1,149 @@
+// The game binary's play console: a level in a file, a drag, settle, the board and
+// the state as plain text; bad commands answer "error: ..." and the session goes on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Scratch {
+    fs::path path;
+    Scratch() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("cookie-console-" + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs `cookie --console` on the script; returns standard output.
+std::string RunScript(const Scratch& dir, const std::string& script, int* status = nullptr) {
+    Write(dir.path / "script.txt", script);
+    std::string cmd = std::string("'") + COOKIE_BINARY + "' --console --data-dir '" + (dir.path / "data").string() +
+                      "' <'" + (dir.path / "script.txt").string() + "' >'" + (dir.path / "out.txt").string() +
+                      "' 2>'" + (dir.path / "err.txt").string() + "'";
+    int rc = std::system(cmd.c_str());
+    if (status) *status = rc;
+    return Read(dir.path / "out.txt");
+}
+
+const char* kLevel = R"(target_1: 2,99,6
+## ## ## ##
+o. p. o. p.
+g. o. p. o.
+p. b. o. p.
+b. o. p. o.
+b. g. g. o.
+)";
+}  // namespace
+
+TEST(PlayConsole, PlaysALevelFileThroughThePointerAndAnswersBadCommands) {
+    Scratch dir;
+    Write(dir.path / "cascade.txt", kLevel);
+    int status = -1;
+    std::string out = RunScript(dir,
+                                "seed 3\n"
+                                "load " + (dir.path / "cascade.txt").string() + "\n"
+                                "settle\n"
+                                "drag 3 0 right\n"
+                                "settle\n"
+                                "board\n"
+                                "state\n"
+                                "# a comment, and a blank line\n"
+                                "\n"
+                                "bogus\n"
+                                "drag 9 9 left\n"
+                                "drag 1 1 sideways\n"
+                                "step -1\n"
+                                "set noSuchValue 3\n"
+                                "load 0\n"
+                                "step 0.5\n"
+                                "quit\n"
+                                "state\n",
+                                &status);
+    EXPECT_EQ(status, 0) << Read(dir.path / "err.txt");
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    // The settings object words its own complaint; only its form is checked here.
+    const size_t setLine = 30;
+    ASSERT_GT(lines.size(), setLine);
+    EXPECT_EQ(lines[setLine].rfind("error: ", 0), 0u) << lines[setLine];
+    lines.erase(lines.begin() + setLine);
+    std::vector<std::string> expected = {
+        "ok", "ok", "ok", "ok", "ok",
+        "## ## ## ##",
+        ".. .. .. p.",
+        ".. .. o. o.",
+        ".. o. p. p.",
+        "p. p. o. o.",
+        "o. o. p. o.",
+        "state=WAITING_USER_SWAP",
+        "lockSwap=false",
+        "moveLeft=19",
+        "score=540",
+        "star=0",
+        "target1Left=99",
+        "target2Left=0",
+        "target3Left=0",
+        "target4Left=0",
+        "dropTime=2",
+        "destroyingItems=0",
+        "droppingItems=0",
+        "flyingItems=0",
+        "matching=0",
+        "booster=NONE",
+        "error: unknown command bogus",
+        "error: cell (9, 9) is not on the board",
+        "error: usage: drag ROW COLUMN left|right|up|down",
+        "error: usage: step SECONDS",
+        "error: a level number is 1 or more",
+        "ok",
+        "ok",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(PlayConsole, ASessionReplaysExactlyFromItsSeedAndCommands) {
+    Scratch dir;
+    std::string script =
+        "seed 11\n"
+        "load 1\n"
+        "settle\n"
+        "drag 4 4 right\n"
+        "settle\n"
+        "drag 5 3 down\n"
+        "settle\n"
+        "drag 2 6 left\n"
+        "settle\n"
+        "board\n"
+        "state\n"
+        "quit\n";
+    std::string first = RunScript(dir, script);
+    std::string second = RunScript(dir, script);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.find("error"), std::string::npos) << first;
+}
+
+TEST(PlayConsole, SettleWithoutALevelIsAnError) {
+    Scratch dir;
+    EXPECT_EQ(RunScript(dir, "settle\nboard\nquit\n"), "error: no level loaded\nerror: no level loaded\nok\n");
+}

@@ -97,8 +97,11 @@ std::string Error(const std::string& reason) { return "error: " + reason + "\n";
 PlayConsole::PlayConsole(eng::Engine& engine) : engine_(engine) {}
 
 Board* PlayConsole::board() const {
+    if (Board* b = board_.get(); b && !b->destroyPending()) return b;
     eng::GameObject* g = engine_.Find("Board");
-    return g ? g->GetComponent<Board>() : nullptr;
+    Board* b = g ? g->GetComponent<Board>() : nullptr;
+    board_ = eng::MakeHandle(b);
+    return b;
 }
 
 void PlayConsole::Frame() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Handle.h"
+
 class Board;
 struct LevelDefinition;
 
@@ -62,6 +64,7 @@ private:
     bool CellOnScreen(int row, int column, eng::Vec2& screen, std::string& error) const;
 
     eng::Engine& engine_;
+    mutable eng::Handle<Board> board_;  // the last board found, looked up again once it is gone
     bool quit_ = false;
     bool playStarted_ = false;  // the board has waited for a swap since the level loaded
 };

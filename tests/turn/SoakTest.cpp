@@ -53,40 +53,60 @@ target_1: 2,999,1
 class SoakTest : public TurnFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     bool Special(ITEM_TYPE t) { return Item::IsBreaker(t) || t == ITEM_TYPE::COOKIE_RAINBOW; }
-    bool MakesLine(int i, int j, int ni, int nj) {
-        // The colours after the exchange, without touching the board.
-        auto colourAt = [&](int r, int c) -> int {
+
+    // The board as the swap chooser sees it: matchable colours (-1 for none) and pieces.
+    struct Snapshot {
+        int rows = 0, columns = 0;
+        std::vector<int> colour;
+        std::vector<Item*> piece;
+        int At(int i, int j) const { return colour[size_t(i * columns + j)]; }
+    };
+    Snapshot Take() {
+        Snapshot s;
+        s.rows = board().Rows();
+        s.columns = board().Columns();
+        for (int i = 0; i < s.rows; ++i)
+            for (int j = 0; j < s.columns; ++j) {
+                Item* p = TurnFixture::At(i, j);
+                s.piece.push_back(p);
+                s.colour.push_back(p && p->Matchable() ? p->color : -1);
+            }
+        return s;
+    }
+    static bool MakesLine(const Snapshot& s, int i, int j, int ni, int nj) {
+        auto colourAt = [&](int r, int c) {
             if (r == i && c == j) r = ni, c = nj;
             else if (r == ni && c == nj) r = i, c = j;
-            Item* p = At(r, c);
-            return p && p->Matchable() ? p->color : -1;
+            return s.At(r, c);
         };
         for (auto [r, c] : {std::pair{i, j}, std::pair{ni, nj}}) {
             int colour = colourAt(r, c);
             if (colour < 0) continue;
             int h = 1, v = 1;
             for (int k = c - 1; k >= 0 && colourAt(r, k) == colour; --k) ++h;
-            for (int k = c + 1; k < board().Columns() && colourAt(r, k) == colour; ++k) ++h;
+            for (int k = c + 1; k < s.columns && colourAt(r, k) == colour; ++k) ++h;
             for (int k = r - 1; k >= 0 && colourAt(k, c) == colour; --k) ++v;
-            for (int k = r + 1; k < board().Rows() && colourAt(k, c) == colour; ++k) ++v;
+            for (int k = r + 1; k < s.rows && colourAt(k, c) == colour; ++k) ++v;
             if (h >= 3 || v >= 3) return true;
         }
         return false;
     }
     std::vector<Swap> Candidates(bool lineOnly) {
+        Snapshot s = Take();
         std::vector<Swap> out;
         using D = app::PlayConsole::Direction;
-        for (int i = 0; i < board().Rows(); ++i)
-            for (int j = 0; j < board().Columns(); ++j)
+        for (int i = 0; i < s.rows; ++i)
+            for (int j = 0; j < s.columns; ++j)
                 for (auto [d, di, dj] : {std::tuple{D::right, 0, 1}, std::tuple{D::down, 1, 0}}) {
-                    Item* a = At(i, j);
-                    Item* b = At(i + di, j + dj);
+                    if (i + di >= s.rows || j + dj >= s.columns) continue;
+                    Item* a = s.piece[size_t(i * s.columns + j)];
+                    Item* b = s.piece[size_t((i + di) * s.columns + j + dj)];
                     if (!a || !b || !a->Movable() || !b->Movable()) continue;
                     if (Special(a->type) && Special(b->type)) continue;
                     if ((a->type == ITEM_TYPE::COOKIE_RAINBOW && b->IsCookie()) ||
                         (b->type == ITEM_TYPE::COOKIE_RAINBOW && a->IsCookie()))
                         continue;
-                    if (lineOnly && !MakesLine(i, j, i + di, j + dj)) continue;
+                    if (lineOnly && !MakesLine(s, i, j, i + di, j + dj)) continue;
                     out.push_back({i, j, d, i + di, j + dj});
                 }
         return out;

@@ -16,8 +16,8 @@
 namespace {
 using json = nlohmann::json;
 
-bool OnlyKeys(const json& spec, const std::set<std::string>& allowed, const char* type, std::string& error) {
-    for (auto& [k, v] : spec.items())
+bool OnlyKeys(const json& desc, const std::set<std::string>& allowed, const char* type, std::string& error) {
+    for (auto& [k, v] : desc.items())
         if (k != "type" && !allowed.count(k)) {
             error = std::string(type) + ": unknown key \"" + k + "\"";
             return false;
@@ -27,8 +27,8 @@ bool OnlyKeys(const json& spec, const std::set<std::string>& allowed, const char
 
 template <class T>
 void Plain(const char* type) {
-    eng::ComponentFactory::Register(type, [type](eng::GameObject& obj, const json& spec, std::string& error) {
-        if (!OnlyKeys(spec, {}, type, error)) return false;
+    eng::ComponentFactory::Register(type, [type](eng::GameObject& obj, const json& desc, std::string& error) {
+        if (!OnlyKeys(desc, {}, type, error)) return false;
         obj.AddComponent<T>();
         return true;
     });
@@ -43,12 +43,12 @@ void RegisterBoardComponents() {
     Plain<Waffle>("Waffle");
     Plain<Cage>("Cage");
     Plain<Item>("Item");
-    eng::ComponentFactory::Register("Tile", [](eng::GameObject& obj, const json& spec, std::string& error) {
-        if (!OnlyKeys(spec, {"borderPosition"}, "Tile", error)) return false;
+    eng::ComponentFactory::Register("Tile", [](eng::GameObject& obj, const json& desc, std::string& error) {
+        if (!OnlyKeys(desc, {"borderPosition"}, "Tile", error)) return false;
         auto* tile = obj.AddComponent<Tile>();
-        if (spec.contains("borderPosition")) {
-            if (!spec["borderPosition"].is_number()) return error = "Tile: \"borderPosition\" must be a number", false;
-            tile->borderPosition = spec["borderPosition"].get<float>();
+        if (desc.contains("borderPosition")) {
+            if (!desc["borderPosition"].is_number()) return error = "Tile: \"borderPosition\" must be a number", false;
+            tile->borderPosition = desc["borderPosition"].get<float>();
         }
         return true;
     });

@@ -7,13 +7,13 @@
 #include "engine/SpriteRenderer.h"
 
 namespace {
-const nlohmann::json* FirstSpriteSpec(const nlohmann::json& node) {
+const nlohmann::json* FirstSpriteDesc(const nlohmann::json& node) {
     if (node.contains("components"))
         for (auto& c : node["components"])
             if (c.value("type", "") == "SpriteRenderer") return &c;
     if (node.contains("children"))
         for (auto& ch : node["children"])
-            if (auto* s = FirstSpriteSpec(ch)) return s;
+            if (auto* s = FirstSpriteDesc(ch)) return s;
     return nullptr;
 }
 }  // namespace
@@ -21,8 +21,8 @@ const nlohmann::json* FirstSpriteSpec(const nlohmann::json& node) {
 bool SetSpriteFromTemplate(eng::GameObject& piece, const std::string& templatePath) {
     const eng::Template* t = eng::Resources::LoadTemplate(templatePath);
     if (!t) return false;
-    const nlohmann::json* spec = FirstSpriteSpec(t->tree);
+    const nlohmann::json* desc = FirstSpriteDesc(t->tree);
     auto* renderer = piece.GetComponentInChildren<eng::SpriteRenderer>(true);
-    if (spec && renderer) renderer->sprite = spec->value("sprite", renderer->sprite);
+    if (desc && renderer) renderer->sprite = desc->value("sprite", renderer->sprite);
     return true;
 }

@@ -22,12 +22,12 @@ using json = nlohmann::json;
 
 namespace {
 
-// Reads the keys of one component spec. Every problem is collected into one
+// Reads the keys of one component desc. Every problem is collected into one
 // message; a key with a bad value keeps the component's default, so a typo in a
 // template shows as an error and the object still appears.
 class Reader {
 public:
-    Reader(const char* type, const json& spec, std::string& err) : type_(type), s_(spec), err_(err) {}
+    Reader(const char* type, const json& desc, std::string& err) : type_(type), s_(desc), err_(err) {}
 
     const json* Find(const char* k) {
         known_.insert(k);
@@ -139,8 +139,8 @@ int FillOriginByName(FillMethod m, const std::string& n) {
 
 template <class F>
 void Add(const char* type, F read) {
-    ComponentFactory::Register(type, [type, read](GameObject& obj, const json& spec, std::string& err) {
-        Reader r(type, spec, err);
+    ComponentFactory::Register(type, [type, read](GameObject& obj, const json& desc, std::string& err) {
+        Reader r(type, desc, err);
         read(obj, r);
         return r.Finish();
     });

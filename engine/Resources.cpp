@@ -83,13 +83,13 @@ bool ValidateNode(const json& n, std::string& where, std::string& err) {
 
 void ComponentFactory::Register(const std::string& type, ComponentBuilder builder) { Builders()[type] = std::move(builder); }
 bool ComponentFactory::Has(const std::string& type) { return Builders().count(type) > 0; }
-bool ComponentFactory::Build(GameObject& obj, const json& spec, std::string& error) {
-    auto it = Builders().find(spec.value("type", ""));
+bool ComponentFactory::Build(GameObject& obj, const json& desc, std::string& error) {
+    auto it = Builders().find(desc.value("type", ""));
     if (it == Builders().end()) {
-        error = "unknown component type \"" + spec.value("type", "") + "\"";
+        error = "unknown component type \"" + desc.value("type", "") + "\"";
         return false;
     }
-    return it->second(obj, spec, error);
+    return it->second(obj, desc, error);
 }
 
 void Resources::SetRoot(fs::path root) {
@@ -170,9 +170,9 @@ void BuildTemplateNode(GameObject& obj, const json& node, const Template& t) {
             BuildTemplateNode(*c, ch, t);
         }
     if (node.contains("components"))
-        for (auto& spec : node["components"]) {
+        for (auto& desc : node["components"]) {
             std::string err;
-            if (!ComponentFactory::Build(obj, spec, err))
+            if (!ComponentFactory::Build(obj, desc, err))
                 Log::Error(Str("template ", t.file.string(), ": object '", obj.name, "': ", err));
         }
     if (node.contains("active") && !node["active"].get<bool>()) obj.SetActive(false);

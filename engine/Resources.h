@@ -30,8 +30,8 @@ using ComponentBuilder = std::function<bool(GameObject&, const nlohmann::json&, 
 namespace ComponentFactory {
 void Register(const std::string& type, ComponentBuilder builder);
 bool Has(const std::string& type);
-// Adds the component described by `spec` ({"type": ...}) to `obj`.
-bool Build(GameObject& obj, const nlohmann::json& spec, std::string& error);
+// Adds the component described by `desc` ({"type": ...}) to `obj`.
+bool Build(GameObject& obj, const nlohmann::json& desc, std::string& error);
 }  // namespace ComponentFactory
 
 namespace Resources {

@@ -279,9 +279,9 @@ void GameData::SetRewFaceValue(bool isFromDaily) {
 // --- template component
 
 void RegisterGameDataComponent() {
-    eng::ComponentFactory::Register("GameData", [](eng::GameObject& obj, const nlohmann::json& spec, std::string& error) {
+    eng::ComponentFactory::Register("GameData", [](eng::GameObject& obj, const nlohmann::json& desc, std::string& error) {
         std::vector<std::pair<int32_t GameData::*, int32_t>> starts;
-        for (const auto& [k, v] : spec.items()) {
+        for (const auto& [k, v] : desc.items()) {
             if (k == "type") continue;
             const Counter* c = nullptr;
             for (const auto& x : Counters())

@@ -22,7 +22,8 @@ std::string Usage() {
            "  --screenshot FILE.png  render offscreen, write a PNG and exit\n"
            "  --frames N             with --screenshot: frames to run first\n"
            "  --seconds S            with --screenshot: virtual seconds to run first\n"
-           "  --check-level FILE...  report every problem of level files\n";
+           "  --check-level FILE...  report every problem of level files\n"
+           "  --scene NAME           open another scene than the play scene (e.g. Sample)\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -70,6 +71,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             o.level = n;
         } else if (a == "--level-file") {
             if (!value(o.levelFile)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--check-level") {
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkLevels.push_back(args[++i]);
             if (o.checkLevels.empty()) return error = "--check-level needs at least one file", std::nullopt;

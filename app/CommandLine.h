@@ -18,6 +18,7 @@ struct Options {
     std::optional<int> level;     // --level N
     std::string levelFile;        // --level-file FILE
     std::vector<std::string> checkLevels;  // --check-level FILE...
+    std::string scene;            // --scene NAME: the scene the front end opens (default "Play")
     bool help = false;
 };
 

@@ -1,18 +1,45 @@
-#include "app/Modes.h"
+#include "app/FrontEnd.h"
 
+#include "app/Modes.h"
+#include "app/PlayScene.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/sdl/OffscreenRunner.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/WindowRunner.h"
 
 namespace app {
 
 namespace {
-// The scene the front end opens with. The game's scenes take over from the sample here.
-std::string StartScene(const Options&) { return "Sample"; }
+// The scene the front end opens with: the play scene unless --scene names another.
+std::string StartScene(const Options& o) { return o.scene.empty() ? "Play" : o.scene; }
 }  // namespace
 
+bool OpensWindow(const Options& o) {
+    return o.checkLevels.empty() && !o.console && !o.headless && o.screenshot.empty() && !o.help;
+}
+
+WindowSound::WindowSound(const Options& o) {
+    if (OpensWindow(o)) open_ = eng::SdlAudio::Install();
+}
+
+WindowSound::~WindowSound() {
+    if (open_) eng::SdlAudio::Shutdown();
+}
+
 int RunFrontEnd(eng::Engine& engine, const Options& o) {
-    if (!engine.LoadSceneNow(StartScene(o))) return 1;
+    std::string scene = StartScene(o);
+    if (scene == "Play") {
+        std::string error;
+        if (!ChoosePlayLevel(o.level, o.levelFile, error)) {
+            eng::Log::Error(error);
+            return 1;
+        }
+    } else if (o.level || !o.levelFile.empty()) {
+        eng::Log::Warning("--level and --level-file choose the level of the play scene; the " + scene +
+                          " scene does not play one");
+    }
+    if (!engine.LoadSceneNow(scene)) return 1;
     if (!o.screenshot.empty()) {
         eng::OffscreenOptions off;
         off.file = o.screenshot;

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/FrontEnd.h"
 #include "app/Modes.h"
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@ int RunGame(const Options& o) {
     if (o.seed) engine.random().Seed(*o.seed);
     RegisterComponents();
     RegisterScenes(engine);
+    // A window plays sound: the device opens before the sound managers wake.
+    WindowSound sound(o);
     // The long-lived managers exist in every mode, as the first scene makes them.
     CreatePersistentObjects(engine);
     if (o.console) return RunConsole(engine, o);

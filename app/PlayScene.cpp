@@ -1,29 +1,143 @@
 #include "app/PlayScene.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "app/PlayHud.h"
 #include "board/Board.h"
+#include "board/Tile.h"
+#include "core/LevelLoader.h"
+#include "core/LevelText.h"
+#include "engine/AtomicFile.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
 
 namespace app {
 
 namespace {
-// Half the visible height in world units: a 9-column board (8.64 units) fits the
-// width of a 720 x 1280 portrait screen with a little margin.
-constexpr float kCameraSize = 8.0f;
+constexpr int kWidestColumns = 9;
+// How far the frame reaches past the outer cells' edges: border pieces sit
+// `Tile::borderPosition` from a cell's centre and are 0.16 thick.
+float Frame() { return Tile{}.borderPosition + 0.08f - Board::NodeSize() / 2; }
+// Empty space between the frame and the screen's edges.
+constexpr float kMargin = 0.32f;
+// The top bar's share of the screen height; the board stays centred, so the same
+// share is kept free at the bottom.
+constexpr float kBarShare = 0.12f;
+
+constexpr const char* kBackground = "Sprites/Backgrounds/play";
+// The background picture's proportions (its view box is 720 x 1280).
+constexpr float kBackgroundAspect = 720.0f / 1280.0f;
+
+// Frames the camera on the level and keeps the background covering its view.
+class PlayView : public eng::Behaviour {
+public:
+    eng::Handle<eng::Camera> camera;
+    eng::Handle<eng::SpriteRenderer> background;
+
+    void Start() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        eng::Camera* cam = camera.get();
+        if (!cam) return;
+        eng::Engine& engine = gameObject()->engine();
+        float aspect = float(std::max(1, engine.screenWidth)) / float(std::max(1, engine.screenHeight));
+        LevelLoader* level = LevelLoader::instance.get();
+        cam->orthographicSize = PlayCameraSize(level ? level->row : 0, level ? level->column : 0, aspect);
+        if (eng::SpriteRenderer* bg = background.get()) {
+            // Cover the view and keep the picture's proportions: the longer way overflows.
+            float h = 2 * cam->orthographicSize, w = h * aspect;
+            float scale = std::max(w / kBackgroundAspect, h);
+            bg->size = {scale * kBackgroundAspect, scale};
+            eng::Vec3 c = cam->gameObject()->position();
+            bg->gameObject()->SetPosition({c.x, c.y, 0});
+        }
+    }
+};
 }  // namespace
 
+float PlayCameraSize(int rows, int columns, float aspect) {
+    aspect = std::max(aspect, 0.1f);
+    float across = float(std::max(columns, kWidestColumns)) * Board::NodeSize() + 2 * (Frame() + kMargin);
+    float down = float(std::max(rows, 0)) * Board::NodeSize() + 2 * (Frame() + kMargin);
+    float forWidth = across / aspect / 2;
+    float forHeight = down / (1 - 2 * kBarShare) / 2;
+    return std::max(forWidth, forHeight);
+}
+
 void BuildPlayScene(eng::Engine& engine) {
-    eng::GameObject* camera = engine.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->SetLocalPosition({0, 0, -10});
-    camera->AddComponent<eng::Camera>()->orthographicSize = kCameraSize;
+    eng::GameObject* cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    camera->orthographicSize = PlayCameraSize(0, 0, 9.0f / 16.0f);
+    camera->backgroundColor = {0.72f, 0.54f, 0.80f, 1};
+
+    eng::GameObject* backgroundObject = engine.CreateObject("Background");
+    auto* background = backgroundObject->AddComponent<eng::SpriteRenderer>();
+    background->sprite = kBackground;
+    background->sortingLayerName = "Background";
+
+    auto* view = cameraObject->AddComponent<PlayView>();
+    view->camera = eng::MakeHandle(camera);
+    view->background = eng::MakeHandle(background);
 
     // Other subsystems find the board by this name.
     engine.CreateObject("Board")->AddComponent<Board>();
+
+    PlayHud::Create(engine);
 }
 
 void RegisterPlayScene(eng::Engine& engine) {
     engine.RegisterScene("Play", [&engine] { BuildPlayScene(engine); });
+}
+
+bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& file, std::string& error) {
+    if (!number && file.empty()) return true;
+    LevelLoader* loader = LevelLoader::instance.get();
+    if (!loader) return error = "no level loader", false;
+    if (file.empty()) {
+        int previous = loader->level;
+        loader->level = *number;
+        if (!loader->LoadLevel(false)) {
+            loader->level = previous;
+            error = eng::Str("level ", *number, " cannot be played (see the messages above)");
+            return false;
+        }
+        return true;
+    }
+    std::string readError;
+    auto text = eng::ReadWholeFile(file, &readError);
+    if (!text) return error = eng::Str(file.string(), ": cannot be read (", readError, ")"), false;
+    int played = 999;
+    if (number) {
+        played = *number;
+    } else {
+        std::string stem = file.stem().string();
+        int n = 0;
+        auto [p, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
+        if (ec == std::errc() && p == stem.data() + stem.size() && n > 0) played = n;
+    }
+    // A level file is one JSON object; anything else is read as level text.
+    size_t first = text->find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (*text)[first] == '{') {
+        if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
+    } else {
+        LevelReadResult r = LevelText::Parse(*text, file.string());
+        for (auto& w : r.warnings) eng::Log::Warning(w);
+        if (!r.ok()) {
+            for (auto& e : r.errors) eng::Log::Error(e);
+            return error = file.string() + ": not a valid level (see the messages above)", false;
+        }
+        loader->SetLevel(r.level);
+    }
+    loader->level = played;
+    return true;
 }
 
 }  // namespace app

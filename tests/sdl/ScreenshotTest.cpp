@@ -79,7 +79,7 @@ std::string Show(Pixel p) {
 TEST_F(CookieBinaryTest, ScreenshotOfTheSampleSceneWithoutADisplay) {
     fs::path png = dir / "sample.png";
     // No display at all: the offscreen mode must not need one.
-    ShellResult r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Cookie("--screenshot '" + png.string() + "' --frames 10"));
+    ShellResult r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Cookie("--scene Sample --screenshot '" + png.string() + "' --frames 10"));
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(ErrorLines(r.output).empty()) << r.output;
     ASSERT_TRUE(eng::SdlLibraries::Init());

@@ -1,6 +1,7 @@
 #include "app/Modes.h"
 #include "board/BoardComponents.h"
 #include "engine/Audio.h"
+#include "engine/EffectComponents.h"
 #include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
@@ -16,6 +17,7 @@ void RegisterComponents() {
     RegisterInitialSettingsComponent();
     eng::RegisterAudioComponents();
     RegisterAudioServiceComponents();
+    eng::RegisterEffectComponents();
 }
 
 }  // namespace app

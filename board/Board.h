@@ -25,8 +25,9 @@ class Waffle;
 // positions), BoardGenerate.cpp (construction), BoardMatches.cpp (line search),
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
-// obstacle hits), BoardGravity.cpp (falls and refill); BoardLaterStubs.cpp holds
-// the operations of subsystems still to come.
+// obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
+// BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -129,7 +130,29 @@ public:
     void Move();
     void DropItems();
 
+    // --- areas of explosions (BoardAreas.cpp); new lists, good for the current frame only
+    // The 3 x 3 square around the node, row by row; null entries for empty cells.
+    std::vector<Item*> ItemAround(const Node* node) const;
+    // Both diagonals through the node across the whole grid, top row first; pieces only.
+    std::vector<Item*> XCrossItems(const Node* node) const;
+    // A whole column / row; null entries for empty cells, nothing outside the grid.
+    std::vector<Item*> ColumnItems(int column) const;
+    std::vector<Item*> RowItems(int row) const;
+
+    // --- routines of the rainbow combinations (BoardRainbowRoutines.cpp)
+    void DoubleRainbowDestroy();
+    void DestroyChangingList();
+    void DestroySameColorList();
+    // Column by column from the left, 0.2 s apart; collectibles stay.
+    eng::Routine DestroyWholeBoard();
+    // The converted pieces go off one at a time, each followed by a refill.
+    eng::Routine StartDestroyChangingList();
+    // The pieces of one colour go one at a time, 0.1 s apart.
+    eng::Routine StartDestroySameColorList();
+
     // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // The piece a gingerbread in `node` would swap with.
+    Item* GetUpperItem(const Node* node) const;
     void BeginBooster();
     eng::Routine StartTargetPopup();
     void DestroyBoosterItems(Item* item);
@@ -150,6 +173,14 @@ public:
     eng::Routine ShowPopupAds();
 
 private:
+    // The list routines hold the board in DESTROYING_ITEMS; the state found by the
+    // first of them is restored when the last one ends (they can overlap when a
+    // blast reaches a rainbow during another one).
+    void BeginListRoutine();
+    void EndListRoutine();
+    int sameColorRoutines_ = 0, changingRoutines_ = 0;
+    GAME_STATE stateBeforeLists_ = GAME_STATE::WAITING_USER_SWAP;
+
     bool TouchesSwallowed() const;
     // Polls every 0.1 s until the counter is 0 or less, then waits for the end of the frame.
     eng::Routine WaitFor(const int& counter);

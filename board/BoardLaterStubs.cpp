@@ -1,11 +1,12 @@
 // The operations that the turn calls but that belong to subsystems still to
 // come: targets and the level display, spawned pieces, hints, the level end,
-// boosters, the tutorial, the popups, the effect pool and the explosions and
-// combinations of special pieces. They are called from their real places and do
+// boosters, the tutorial and the popups. They are called from their real places and do
 // nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/LaterParts.h"
+#include "board/Node.h"
+#include "board/Tile.h"
 #include "engine/Engine.h"
 #include "services/AudioManager.h"
 
@@ -23,6 +24,23 @@ std::optional<std::vector<ITEM_TYPE>> Board::CheckGenerateCollectible() { return
 bool Board::CheckGenerateMarshmallow() { return false; }
 bool Board::MoveGingerbread() { return false; }
 bool Board::GenerateGingerbread() { return false; }
+// Built in full already: changing a piece into a gingerbread needs it.
+Item* Board::GetUpperItem(const Node* node) const {
+    const Node* from = node;
+    while (from) {
+        const Node* above = from->TopNeighbor();
+        if (!above) return nullptr;
+        const Tile* tile = above->tile.get();
+        TILE_TYPE t = tile ? tile->type : TILE_TYPE::NONE;
+        if (t == TILE_TYPE::LIGHT_TILE || t == TILE_TYPE::DARD_TILE) {
+            Item* piece = above->item.get();
+            if (piece && piece->Movable()) return piece;
+            return from->item.get();
+        }
+        from = above;
+    }
+    return nullptr;
+}
 
 // --- hints
 void Board::HideHint() { hintItems.clear(); }
@@ -58,29 +76,3 @@ void Help::Show() {}
 void Help::Hide() {}
 void Help::HideOnSwapBack() {}
 void PopupOpener::OpenPopup() {}
-
-// --- effect pool
-void ShowPooledEffect(const std::string&, eng::Vec3) {}
-
-// --- explosions and combinations of special pieces
-void Item::CookieExplosion() {}
-void Item::GingerbreadExplosion() {}
-void Item::MarshmallowExplosion() {}
-void Item::ChocolateExplosion() {}
-void Item::RockCandyExplosion() {}
-void Item::CollectibleExplosion() {}
-void Item::BombBreakerExplosion() {}
-void Item::XBreakerExplosion() {}
-void Item::RainbowExplosion() {}
-void Item::ColumnBreakerExplosion() {}
-void Item::RowBreakerExplosion() {}
-void Item::BigRowBreakerExplosion() {}
-void Item::BigColumnBreakerExplosion() {}
-void Item::CrossBreakerExplosion() {}
-void Item::RainbowDestroy(Item*, Item*) {}
-void Item::TwoColRowBreakerDestroy(Item*, Item*) {}
-void Item::TwoBombBreakerDestroy(Item*, Item*) {}
-void Item::TwoXBreakerDestory(Item*, Item*) {}
-void Item::ColRowBreakerAndBombBreakerDestroy(Item*, Item*) {}
-void Item::ColRowBreakerAndXBreakerDestroy(Item*, Item*) {}
-void Item::BombBreakerAndXBreakerDestroy(Item*, Item*) {}

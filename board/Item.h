@@ -16,8 +16,10 @@ class Node;
 //
 // Operations are defined in files by subject: ItemTypes.cpp (type rules),
 // ItemColor.cpp (recolouring), ItemSwap.cpp (drag and swap), ItemDestroy.cpp
-// (destruction), ItemDrop.cpp (falls); BoardLaterStubs.cpp holds the explosions
-// and combinations still to come.
+// (destruction), ItemDrop.cpp (falls), ItemChange.cpp (changes of type),
+// BoardAreas.cpp (area destroyers), ItemExplosion.cpp (explosions),
+// BoardCombinations.cpp (swaps of two specials), BoardRainbowRoutines.cpp (the
+// pieces of one colour and the converted pieces).
 class Item : public eng::Behaviour {
 public:
     eng::Handle<Board> board;
@@ -103,7 +105,26 @@ public:
     void OnStartDrop();
     void OnCompleteDrop();
 
-    // --- explosions and combinations of special pieces (BoardLaterStubs.cpp until they land)
+    // --- changes of type in place (ItemChange.cpp). The picture comes from the
+    // template of the new type; a missing template leaves the picture as it was.
+    // Plain cookies only: the row or the column breaker of its colour, at random.
+    void ChangeToColRowBreaker();
+    // Plain cookies only: the bomb / X breaker of its colour.
+    void ChangeToBombBreaker();
+    void ChangeToXBreaker();
+    // Any piece: a colourless rainbow.
+    void ChangeToRainbow();
+    // Into the gingerbread `check`, unless the piece or the piece above it already is one.
+    void ChangeToGingerbread(ITEM_TYPE check);
+
+    // --- areas destroyed by this piece's explosion (BoardAreas.cpp)
+    void BombBreakerDestroy();
+    void XBreakerDestroy();
+    // -1: this piece's own column / row.
+    void ColumnDestroy(int col);
+    void RowDestroy(int row);
+
+    // --- explosions, fired when the destruction starts (ItemExplosion.cpp)
     void CookieExplosion();
     void GingerbreadExplosion();
     void MarshmallowExplosion();
@@ -118,6 +139,11 @@ public:
     void BigRowBreakerExplosion();
     void BigColumnBreakerExplosion();
     void CrossBreakerExplosion();
+    void BombXBreakerExplosion();
+    void CrossXBreakerExplosion();
+
+    // --- swaps of two special pieces (BoardCombinations.cpp): thisItem is the
+    // dragged piece, already in the other cell; each acts only on its own pair
     void RainbowDestroy(Item* thisItem, Item* otherItem);
     void TwoColRowBreakerDestroy(Item* thisItem, Item* otherItem);
     void TwoBombBreakerDestroy(Item* thisItem, Item* otherItem);
@@ -125,4 +151,14 @@ public:
     void ColRowBreakerAndBombBreakerDestroy(Item* thisItem, Item* otherItem);
     void ColRowBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
     void BombBreakerAndXBreakerDestroy(Item* thisItem, Item* otherItem);
+    // A line breaker grows (once) before its three-line blast.
+    void ChangeToBig();
+    void CompleteChangeToBig();
+
+    // --- rainbow combinations (BoardRainbowRoutines.cpp)
+    // Turns every plain cookie of `color` into a breaker of the kind of
+    // `changeToType`; the board then sets them off one at a time.
+    void ChangeItemsType(int color, ITEM_TYPE changeToType);
+    // Every piece of `color` is destroyed, one at a time.
+    void DestroyItemsSameColor(int color);
 };

@@ -1,11 +1,12 @@
 #pragma once
 // Stand-ins for the parts of subsystems that are not built yet but that the turn
-// already calls: the top bar of the level display, the tutorial, the popup
-// openers and the effect pool. Each holds only what the turn uses; the
+// already calls: the top bar of the level display, the tutorial and the popup
+// openers. Each holds only what the turn uses; the
 // operations do nothing (board/BoardLaterStubs.cpp). The subsystem that brings
 // the real one replaces its stand-in here.
 #include <string>
 
+#include "board/PooledEffects.h"  // the effect pool, for the callers that reach it through here
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -37,7 +38,3 @@ class PopupOpener : public eng::Behaviour {
 public:
     void OpenPopup();
 };
-
-// The effect pool: shows a ready instance of a particle-effect template at a
-// world position.
-void ShowPooledEffect(const std::string& templatePath, eng::Vec3 position);

@@ -87,17 +87,36 @@ for n in range(1, 4):
     picture("Prefabs/Items/waffle_%d" % n, order=-10, size=CELL, extra=[{"type": "Waffle"}])
 picture("Prefabs/Items/cage_1", order=10, size=CELL, extra=[{"type": "Cage"}])
 
-# --- effects
+# --- effects: no particle system, so each picture bursts (EffectBurst grows and
+# fades it); the effect pool puts a copy away when its burst is over. The stripe
+# animations sweep along their line; the game removes them after a second.
+def burst(duration, grow=(0.5, 1.3), spin=0.0):
+    b = {"type": "EffectBurst", "duration": duration, "fromScale": [grow[0], grow[0]],
+         "toScale": [grow[1], grow[1]], "fromAlpha": 1.0, "toAlpha": 0.0}
+    if spin:
+        b["spin"] = spin
+    return b
+
+
+def sweep():
+    return {"type": "EffectBurst", "duration": 1.0, "fromScale": [1.0, 0.1], "toScale": [1.0, 1.0],
+            "fromAlpha": 1.0, "toAlpha": 0.0}
+
+
 for c in EFFECT_COLORS:
-    picture("Effects/Cookie Explosion (%s)" % c, layer="Effect", size=(1.2, 1.2))
-    picture("Effects/Explosion (%s)" % c, layer="Effect", size=(2.9, 2.9))
-    picture("Effects/Striped (%s)" % c, layer="Effect", size=(1.2, 1.2))
-for name, size in [("Rainbow", (1.6, 1.6)), ("Moves Ring", (1.4, 1.4)), ("Marshmallow Explosion", (1.2, 1.2)),
-                   ("Chocolate Explosion", (1.2, 1.2)), ("Booster Active", (1.0, 1.0)), ("StarExplode", (1.4, 1.4))]:
-    picture("Effects/" + name, layer="Effect", size=size)
+    picture("Effects/Cookie Explosion (%s)" % c, layer="Effect", size=(1.2, 1.2), extra=[burst(0.5)])
+    picture("Effects/Explosion (%s)" % c, layer="Effect", size=(2.9, 2.9), extra=[burst(0.6, (0.3, 1.1))])
+    picture("Effects/Striped (%s)" % c, layer="Effect", size=(1.2, 1.2), extra=[burst(0.5, (0.6, 1.6))])
+for name, size, extra in [("Rainbow", (1.6, 1.6), [burst(0.6, (0.4, 1.2), spin=180)]),
+                          ("Moves Ring", (1.4, 1.4), [burst(0.6, (0.4, 1.4))]),
+                          ("Marshmallow Explosion", (1.2, 1.2), [burst(0.5)]),
+                          ("Chocolate Explosion", (1.2, 1.2), [burst(0.5)]),
+                          ("Booster Active", (1.0, 1.0), []),
+                          ("StarExplode", (1.4, 1.4), [burst(0.6, (0.4, 1.4), spin=90)])]:
+    picture("Effects/" + name, layer="Effect", size=size, extra=extra)
 for n in range(1, 7):
-    picture("StripeAnim/StripeAnim%d" % n, layer="Effect", size=(0.5, 10))
-    picture("StripeAnim/BigStripeAnim%d" % n, layer="Effect", size=(1.5, 10))
+    picture("StripeAnim/StripeAnim%d" % n, layer="Effect", size=(0.5, 10), extra=[sweep()])
+    picture("StripeAnim/BigStripeAnim%d" % n, layer="Effect", size=(1.5, 10), extra=[sweep()])
 
 # --- interface pictures
 picture("Prefabs/PlayScene/UI/StarGold", layer="On Top UI", size=(0.8, 0.8))

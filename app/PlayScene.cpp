@@ -5,6 +5,7 @@
 
 #include "app/PlayHud.h"
 #include "board/Board.h"
+#include "board/Node.h"
 #include "board/Tile.h"
 #include "core/LevelLoader.h"
 #include "core/LevelText.h"
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 
 namespace app {
@@ -59,6 +61,31 @@ private:
         }
     }
 };
+// Pieces show only over the cells that hold them: a piece dropping in from above,
+// or passing a hole or a pass-through cell, is hidden there. Each such cell has
+// an object named "Mask"; this gives it the mask that clips the pieces' orders
+// (0, and 1 while a piece is swapped on top of another).
+class PieceMasks : public eng::Behaviour {
+public:
+    void LateUpdate() override {
+        eng::GameObject* g = gameObject()->engine().Find("Board");
+        Board* board = g ? g->GetComponent<Board>() : nullptr;
+        if (!board || board->nodes.size() == masked_) return;
+        for (auto& handle : board->nodes) {
+            Node* node = handle.get();
+            eng::GameObject* mask = node && node->CanStoreItem() ? node->gameObject()->FindChild("Mask") : nullptr;
+            if (!mask || mask->GetComponent<eng::SpriteMask>()) continue;
+            auto* m = mask->AddComponent<eng::SpriteMask>();
+            m->size = {Board::NodeSize(), Board::NodeSize()};
+            m->backSortingOrder = 0;
+            m->frontSortingOrder = 1;
+        }
+        masked_ = board->nodes.size();
+    }
+
+private:
+    size_t masked_ = 0;
+};
 }  // namespace
 
 float PlayCameraSize(int rows, int columns, float aspect) {
@@ -83,6 +110,7 @@ void BuildPlayScene(eng::Engine& engine) {
     background->sprite = kBackground;
     background->sortingLayerName = "Background";
 
+    cameraObject->AddComponent<PieceMasks>();
     auto* view = cameraObject->AddComponent<PlayView>();
     view->camera = eng::MakeHandle(camera);
     view->background = eng::MakeHandle(background);
@@ -113,7 +141,7 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
     }
     std::string readError;
     auto text = eng::ReadWholeFile(file, &readError);
-    if (!text) return error = eng::Str(file.string(), ": cannot be read (", readError, ")"), false;
+    if (!text) return error = readError.empty() ? file.string() + ": cannot be read" : readError, false;
     int played = 999;
     if (number) {
         played = *number;

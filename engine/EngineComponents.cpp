@@ -12,6 +12,7 @@
 #include "RectTransform.h"
 #include "Resources.h"
 #include "SortingLayer.h"
+#include "SpriteMask.h"
 #include "SpriteRenderer.h"
 #include "Toggle.h"
 #include "UIImage.h"
@@ -156,6 +157,14 @@ void RegisterEngineComponents() {
         r.Vector2("size", c->size);
         if (r.Find("sortingLayer")) r.Layer("sortingLayer", c->sortingLayerName);
         r.Int("order", c->sortingOrder);
+        r.Bool("enabled", c->enabled);
+    });
+    Add("SpriteMask", [](GameObject& o, Reader& r) {
+        auto* c = o.AddComponent<SpriteMask>();
+        r.Vector2("size", c->size, true);
+        if (r.Find("sortingLayer")) r.Layer("sortingLayer", c->sortingLayerName);
+        r.Int("backOrder", c->backSortingOrder);
+        r.Int("frontOrder", c->frontSortingOrder);
         r.Bool("enabled", c->enabled);
     });
     Add("Camera", [](GameObject& o, Reader& r) {

@@ -3,7 +3,7 @@
 namespace eng {
 
 // Registers the engine's component types with ComponentFactory under their class
-// names, so templates can use them: SpriteRenderer, Camera, BoxCollider2D,
+// names, so templates can use them: SpriteRenderer, SpriteMask, Camera, BoxCollider2D,
 // CircleCollider2D, Canvas, RectTransform, UIImage, UIText, Button, Toggle.
 void RegisterEngineComponents();
 

@@ -1,11 +1,14 @@
 #include "DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -28,6 +31,7 @@ const Camera* FindCamera(const std::vector<std::shared_ptr<GameObject>>& list, b
 
 void DrawList::Build(const Engine& engine) {
     items_.clear();
+    rawMasks_.clear();
     seq_ = 0;
     screenW_ = float(engine.screenWidth);
     screenH_ = float(engine.screenHeight);
@@ -51,6 +55,35 @@ void DrawList::Build(const Engine& engine) {
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+    SnapMasks();
+}
+
+void DrawList::SnapMasks() {
+    // Edges within a hair of each other are one edge: neighbouring cells' masks
+    // round to the same pixel, so nothing shows through or doubles along the seam.
+    auto snapper = [](std::vector<float> edges) {
+        std::sort(edges.begin(), edges.end());
+        std::vector<std::pair<float, int>> table;  // first value of a run of close edges, its pixel
+        for (size_t i = 0; i < edges.size();) {
+            size_t j = i;
+            while (j + 1 < edges.size() && edges[j + 1] - edges[j] < 0.05f) ++j;
+            table.push_back({edges[i], int(std::lround((edges[i] + edges[j]) * 0.5f))});
+            i = j + 1;
+        }
+        return [table](float v) {
+            auto it = std::upper_bound(table.begin(), table.end(), v,
+                                       [](float x, const std::pair<float, int>& e) { return x < e.first; });
+            return it == table.begin() ? int(std::lround(v)) : std::prev(it)->second;
+        };
+    };
+    std::vector<float> xs, ys;
+    for (auto& m : rawMasks_) {
+        xs.insert(xs.end(), {m.x0, m.x1});
+        ys.insert(ys.end(), {m.y0, m.y1});
+    }
+    auto sx = snapper(std::move(xs)), sy = snapper(std::move(ys));
+    masks_.clear();
+    for (auto& m : rawMasks_) masks_.push_back({m.layer, m.back, m.front, sx(m.x0), sy(m.y0), sx(m.x1), sy(m.y1)});
 }
 
 bool DrawList::OnScreen(const Affine2& m, const Rect& r) const {
@@ -72,6 +105,20 @@ void DrawList::WalkWorld(const GameObject& g, const Affine2& world, bool inCanva
             UIPlacement root = UILayout::Root(*canvas);
             float sf = canvas->scaleFactor();
             WalkCanvas(g, root, canvas->sortingLayerIndex(), canvas->sortingOrder, seq_++, sf);
+            continue;
+        }
+        if (auto* mask = dynamic_cast<SpriteMask*>(comp.get())) {
+            if (!hasCamera_ || !mask->enabled) continue;
+            Affine2 m = worldToScreen_ * world;
+            Vec2 h{mask->size.x * 0.5f, mask->size.y * 0.5f};
+            Vec2 c[4] = {m.Apply({-h.x, -h.y}), m.Apply({h.x, -h.y}), m.Apply({h.x, h.y}), m.Apply({-h.x, h.y})};
+            RawMask r{mask->sortingLayerIndex(), mask->backSortingOrder, mask->frontSortingOrder,
+                      c[0].x, c[0].y, c[0].x, c[0].y};
+            for (auto& p : c) {
+                r.x0 = std::min(r.x0, p.x), r.x1 = std::max(r.x1, p.x);
+                r.y0 = std::min(r.y0, p.y), r.y1 = std::max(r.y1, p.y);
+            }
+            rawMasks_.push_back(r);
             continue;
         }
         auto* sr = dynamic_cast<SpriteRenderer*>(comp.get());

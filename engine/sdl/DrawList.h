@@ -29,6 +29,14 @@ struct DrawItem {
     const UIText* text = nullptr;
 };
 
+// A sprite mask's area this frame: game-area pixels (origin bottom left), its
+// edges snapped to whole pixels so that masks meant to meet share their edges.
+struct MaskArea {
+    int layer = 0, back = 0, front = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Covers(int l, int order) const { return l == layer && order >= back && order <= front; }
+};
+
 // What a frame shows, back to front: world sprites by sorting layer, order and
 // scene order; each canvas as one block at its layer and order, its graphics in
 // hierarchy order (parents under children). Knows nothing of the backend.
@@ -36,6 +44,8 @@ class DrawList {
 public:
     void Build(const Engine& engine);
     const std::vector<DrawItem>& items() const { return items_; }
+    // The active sprite masks, on screen or not.
+    const std::vector<MaskArea>& masks() const { return masks_; }
     // The main camera's background; false when there is no camera (no world drawn).
     bool hasCamera() const { return hasCamera_; }
     Color background() const { return background_; }
@@ -44,6 +54,14 @@ private:
     void WalkWorld(const GameObject& g, const Affine2& world, bool inCanvas);
     void WalkCanvas(const GameObject& g, const UIPlacement& p, int layer, int order, uint32_t seq, float scale);
     bool OnScreen(const Affine2& m, const Rect& r) const;
+    void SnapMasks();
+
+    struct RawMask {
+        int layer, back, front;
+        float x0, y0, x1, y1;
+    };
+    std::vector<RawMask> rawMasks_;
+    std::vector<MaskArea> masks_;
 
     std::vector<DrawItem> items_;
     Affine2 worldToScreen_;

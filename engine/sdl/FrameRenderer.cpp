@@ -31,6 +31,7 @@ void FrameRenderer::Draw(const Engine& engine, const PixelRect& area) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
+    areaClip_ = clip;
     for (const DrawItem& it : list_.items()) {
         switch (it.kind) {
             case DrawItem::Kind::Sprite: DrawSprite(it); break;
@@ -113,7 +114,33 @@ void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, 
 
 void FrameRenderer::DrawSprite(const DrawItem& it) {
     SpriteTexture t = sprites_.Get(it.sprite->sprite, DrawnPixels(it.toScreen, it.rect));
-    DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color);
+    const auto& masks = list_.masks();
+    bool masked = std::any_of(masks.begin(), masks.end(), [&](const MaskArea& m) { return m.Covers(it.layer, it.order); });
+    if (!masked) {
+        DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color);
+        return;
+    }
+    // The sprite's box in game-area pixels; drawn once inside each mask it meets.
+    const Rect& r = it.rect;
+    Vec2 c[4] = {it.toScreen.Apply(r.min()), it.toScreen.Apply({r.x + r.w, r.y}), it.toScreen.Apply(r.max()),
+                 it.toScreen.Apply({r.x, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    for (const MaskArea& m : masks) {
+        if (!m.Covers(it.layer, it.order) || float(m.x1) <= x0 || float(m.x0) >= x1 || float(m.y1) <= y0 ||
+            float(m.y0) >= y1)
+            continue;
+        // Game-area pixels (y up) to output pixels (y down), inside the game area.
+        SDL_Rect part{area_.x + m.x0, area_.y + area_.h - m.y1, m.x1 - m.x0, m.y1 - m.y0};
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&part, &areaClip_, &clip)) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color);
+    }
+    SDL_RenderSetClipRect(renderer_, &areaClip_);
 }
 
 void FrameRenderer::DrawImage(const DrawItem& it) {

@@ -15,6 +15,7 @@ class Engine;
 
 // Draws a frame of the engine's scene with an SDL renderer: black bars, the
 // camera's background over the game area, then the draw list back to front.
+// Sprites that sprite masks cover are clipped to those masks.
 // Rectangles go through the renderer's copy calls (filtered, fast on the
 // software renderer); radial fills and skewed shapes are triangle fans.
 // Does not present.
@@ -44,6 +45,7 @@ private:
     TextCache texts_;
     DrawList list_;
     PixelRect area_;
+    SDL_Rect areaClip_{0, 0, 0, 0};
     std::vector<SDL_Vertex> verts_;
 };
 

@@ -1,0 +1,148 @@
+// What each explosion sounds and shows: its sound, its pooled effect at the
+// piece, its stripe animations (in front of the board, removed after a second),
+// and no picture where the piece's type has none.
+#include "tests/specials/SpecialsFixture.h"
+
+#include "engine/Audio.h"
+#include "engine/EffectPool.h"
+#include "engine/SettingsStore.h"
+#include "services/AudioManager.h"
+
+namespace {
+struct Stripe {
+    std::string name;
+    float rotation;
+};
+
+struct EffectCase {
+    const char* code;  // at (3, 3), a purple cell
+    BREAKER_EFFECT effect;
+    std::vector<std::string> sounds;
+    std::vector<std::pair<std::string, int>> pooled;  // effect, copies out
+    std::vector<Stripe> stripes;
+    bool deep = false;  // the pooled effect stands at depth -12
+};
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.code << " with effect " << int(c.effect); }
+
+using B = BREAKER_EFFECT;
+const std::string kCookie = "Effects/Cookie Explosion (Purple)", kBomb = "Effects/Explosion (Purple)",
+                  kStriped = "Effects/Striped (Purple)";
+const EffectCase kCases[] = {
+    {"p.", B::NORMAL, {"cookieCrush"}, {{kCookie, 1}}, {}},
+    {"Gp", B::NORMAL, {"gingerbreadExplode"}, {{kCookie, 1}}, {}},
+    {"Rp", B::NORMAL, {"rockCandyExplode"}, {{kCookie, 1}}, {}},
+    {"mm", B::NORMAL, {"marshmallowExplode"}, {{"Effects/Marshmallow Explosion", 1}}, {}},
+    {"C1", B::NORMAL, {"chocolateExplode"}, {{"Effects/Chocolate Explosion", 1}}, {}},
+    {"K1", B::NORMAL, {"collectibleExplode"}, {}, {}},
+    {"@@", B::NORMAL, {"rainbowExplode"}, {{"Effects/Rainbow", 1}}, {}},
+    {"*", B::NORMAL, {"bombExplode"}, {{kBomb, 1}}, {}, true},
+    {"x", B::NORMAL, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"StripeAnim4", 45}, {"StripeAnim4", -45}}},
+    {"|", B::NORMAL, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"StripeAnim4", 0}}},
+    {"-", B::NORMAL, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"StripeAnim4", 90}}},
+    {"|", B::BIG_COLUMN_BREAKER, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"BigStripeAnim4", 0}}},
+    {"-", B::BIG_ROW_BREAKER, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"BigStripeAnim4", 90}}},
+    {"-", B::CROSS, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"StripeAnim4", 0}, {"StripeAnim4", 90}}},
+    // The X breaker has no bomb picture and the bomb no X pictures: skipped, the blast is not.
+    {"x", B::BOMB_X_BREAKER, {"bombExplode", "colRowBreakerExplode"}, {{kBomb, 0}, {kStriped, 1}},
+     {{"StripeAnim4", 45}, {"StripeAnim4", -45}}},
+    {"*", B::BOMB_X_BREAKER, {"bombExplode", "colRowBreakerExplode"}, {{kBomb, 1}, {kStriped, 0}}, {}, true},
+    {"-", B::CROSS_X_BREAKER, {"colRowBreakerExplode"}, {{kStriped, 1}}, {{"StripeAnim4", 0}, {"StripeAnim4", 90}}},
+    {"x", B::CROSS_X_BREAKER, {"colRowBreakerExplode"}, {{kStriped, 2}},
+     {{"StripeAnim4", 0}, {"StripeAnim4", 90}, {"StripeAnim4", 45}, {"StripeAnim4", -45}}},
+};
+}  // namespace
+
+class ExplosionEffectTest : public SpecialsFixture, public ::testing::WithParamInterface<EffectCase> {
+protected:
+    void SetUp() override {
+        SpecialsFixture::SetUp();
+        recorder = &eng::Audio::UseRecorder();
+        engine.settings().SetInt("sound_on", 1);
+        eng::GameObject* audio = engine.CreateObject("AudioManager");
+        audio->AddComponent<eng::AudioSource>();
+        audio->AddComponent<AudioManager>();
+    }
+    std::vector<eng::GameObject*> Stripes() {
+        std::vector<eng::GameObject*> out;
+        for (auto& root : engine.roots())
+            if (root->name.find("StripeAnim") != std::string::npos && !root->destroyPending()) out.push_back(root.get());
+        return out;
+    }
+    eng::RecordingAudioDriver* recorder = nullptr;
+};
+
+TEST_P(ExplosionEffectTest, SoundPooledEffectAndStripes) {
+    const EffectCase& c = GetParam();
+    Play(Grid(7, 7, {{{3, 3}, c.code}}));
+    Item* piece = At(3, 3);
+    ASSERT_NE(piece, nullptr);
+    const eng::Vec3 at = piece->gameObject()->position();
+    piece->effect = c.effect;
+    recorder->Clear();
+    piece->Destroy(piece->IsCollectible());
+    Frame();  // the shrink starts: the explosion fires
+
+    for (auto& clip : c.sounds) EXPECT_EQ(recorder->CountOf("Sounds/" + clip), 1) << clip;
+    eng::EffectPool* pool = eng::EffectPool::Find();
+    for (auto& [path, copies] : c.pooled) {
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->ActiveCount(path), copies) << path;
+        for (auto& child : pool->gameObject()->children())
+            if (child->activeSelf() && child->name == path.substr(path.find('/') + 1) + "(Clone)") {
+                eng::Vec3 p = child->position();
+                EXPECT_TRUE(Near({p.x, p.y, 0}, {at.x, at.y, 0})) << path;
+                EXPECT_EQ(p.z, c.deep ? -12.0f : at.z) << path;
+            }
+    }
+    auto stripes = Stripes();
+    ASSERT_EQ(stripes.size(), c.stripes.size());
+    for (size_t k = 0; k < stripes.size(); ++k) {
+        EXPECT_EQ(stripes[k]->name, c.stripes[k].name + "(Clone)");
+        EXPECT_EQ(stripes[k]->localRotation(), c.stripes[k].rotation);
+        eng::Vec3 p = stripes[k]->position();
+        EXPECT_TRUE(Near({p.x, p.y, 0}, {at.x, at.y, 0}));
+        EXPECT_EQ(p.z, -12.0f);
+    }
+    Step(0.85);
+    EXPECT_EQ(Stripes().size(), c.stripes.size()) << "still there before the second is over";
+    for (auto& [path, copies] : c.pooled) {
+        if (copies) {
+            EXPECT_EQ(pool->ActiveCount(path), 0) << path << " is put away when its burst is over";
+        }
+    }
+    Step(0.3);
+    EXPECT_TRUE(Stripes().empty()) << "stripe animations are removed after a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ExplosionEffectTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+class PooledEffectTest : public SpecialsFixture {};
+
+TEST_F(PooledEffectTest, APutAwayCopyIsHandedOutAgainAtTheNextPiece) {
+    Play(Grid(7, 7, {}));
+    // Two purple cookies, apart.
+    Item* first = At(3, 3);
+    Item* second = At(1, 1);
+    ASSERT_EQ(first->color, 4);
+    ASSERT_EQ(second->color, 4);
+    eng::Vec3 there = second->gameObject()->position();
+    first->Destroy(false);
+    Frame();
+    eng::EffectPool* pool = eng::EffectPool::Find();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->ActiveCount(kCookie), 1);
+    eng::GameObject* copy = nullptr;
+    for (auto& child : pool->gameObject()->children())
+        if (child->activeSelf()) copy = child.get();
+    ASSERT_NE(copy, nullptr);
+    Step(0.6);
+    EXPECT_EQ(pool->ActiveCount(kCookie), 0);
+    EXPECT_EQ(pool->ReadyCount(kCookie), 1);
+    second->Destroy(false);
+    Frame();
+    EXPECT_EQ(pool->ActiveCount(kCookie), 1);
+    EXPECT_EQ(pool->ReadyCount(kCookie), 0);
+    EXPECT_TRUE(copy->activeSelf()) << "the same copy, shown again";
+    EXPECT_TRUE(Near(copy->position(), there));
+}

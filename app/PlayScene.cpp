@@ -33,6 +33,8 @@ constexpr float kBarShare = 0.12f;
 constexpr const char* kBackground = "Sprites/Backgrounds/play";
 // The background picture's proportions (its view box is 720 x 1280).
 constexpr float kBackgroundAspect = 720.0f / 1280.0f;
+// Grown a hair past the view, so the picture's own edge pixels never show.
+constexpr float kBackgroundBleed = 1.01f;
 
 // Frames the camera on the level and keeps the background covering its view.
 class PlayView : public eng::Behaviour {
@@ -54,7 +56,7 @@ private:
         if (eng::SpriteRenderer* bg = background.get()) {
             // Cover the view and keep the picture's proportions: the longer way overflows.
             float h = 2 * cam->orthographicSize, w = h * aspect;
-            float scale = std::max(w / kBackgroundAspect, h);
+            float scale = std::max(w / kBackgroundAspect, h) * kBackgroundBleed;
             bg->size = {scale * kBackgroundAspect, scale};
             eng::Vec3 c = cam->gameObject()->position();
             bg->gameObject()->SetPosition({c.x, c.y, 0});

@@ -1,5 +1,6 @@
 // Long random play on several boards: after every turn the board must be whole.
-// Swaps of two special pieces are left out: their combinations are not built yet.
+// Special pieces are placed now and then, and swaps of two of them (or of a
+// rainbow and a cookie) are chosen often, so every combination gets played.
 #include <vector>
 
 #include "board/Cage.h"
@@ -91,7 +92,13 @@ protected:
         }
         return false;
     }
-    std::vector<Swap> Candidates(bool lineOnly) {
+    // Two special pieces, or a rainbow and a plain cookie: a combination.
+    bool SpecialPair(const Item& a, const Item& b) {
+        bool rainbowAndCookie = (a.type == ITEM_TYPE::COOKIE_RAINBOW && b.IsCookie()) ||
+                                (b.type == ITEM_TYPE::COOKIE_RAINBOW && a.IsCookie());
+        return rainbowAndCookie || (Special(a.type) && Special(b.type));
+    }
+    std::vector<Swap> Candidates(bool lineOnly, bool pairsOnly = false) {
         Snapshot s = Take();
         std::vector<Swap> out;
         using D = app::PlayConsole::Direction;
@@ -102,14 +109,23 @@ protected:
                     Item* a = s.piece[size_t(i * s.columns + j)];
                     Item* b = s.piece[size_t((i + di) * s.columns + j + dj)];
                     if (!a || !b || !a->Movable() || !b->Movable()) continue;
-                    if (Special(a->type) && Special(b->type)) continue;
-                    if ((a->type == ITEM_TYPE::COOKIE_RAINBOW && b->IsCookie()) ||
-                        (b->type == ITEM_TYPE::COOKIE_RAINBOW && a->IsCookie()))
-                        continue;
+                    if (pairsOnly != SpecialPair(*a, *b)) continue;
                     if (lineOnly && !MakesLine(s, i, j, i + di, j + dj)) continue;
                     out.push_back({i, j, d, i + di, j + dj});
                 }
         return out;
+    }
+
+    // Turns a random plain cookie into a special piece of its colour (or a rainbow).
+    void PlaceSpecial(eng::Random& rng) {
+        Item* p = At(rng.Range(0, board().Rows()), rng.Range(0, board().Columns()));
+        if (!p || !p->IsCookie()) return;
+        switch (rng.Range(0, 4)) {
+            case 0: p->ChangeToColRowBreaker(); break;
+            case 1: p->ChangeToBombBreaker(); break;
+            case 2: p->ChangeToXBreaker(); break;
+            default: p->ChangeToRainbow(); break;
+        }
     }
 
     // Gives a random plain cookie another colour of the level, unless that makes a line.
@@ -136,6 +152,7 @@ protected:
         EXPECT_EQ(b.droppingItems, 0) << "turn " << turn;
         EXPECT_EQ(b.flyingItems, 0) << "turn " << turn;
         EXPECT_EQ(b.matching, 0) << "turn " << turn;
+        EXPECT_TRUE(b.sameColorList.empty() && b.changingList.empty()) << "turn " << turn;
         size_t held = 0;
         for (int i = 0; i < b.Rows(); ++i)
             for (int j = 0; j < b.Columns(); ++j) {
@@ -169,15 +186,22 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
     Play(GetParam(), 20260101);
     ASSERT_TRUE(Whole(0));
     eng::Random& rng = engine.random();
-    const int kTurns = 700;
-    int stood = 0;
+    const int kTurns = 500;
+    int stood = 0, combinations = 0;
     for (int turn = 1; turn <= kTurns; ++turn) {
         board().moveLeft = 99;  // play on; the level's end is not what is tested here
-        bool wantLine = rng.Range(0, 5) != 0;
-        // A board without a move gets one by recolouring a piece (the reshuffle stands in).
-        for (int tries = 0; wantLine && Candidates(true).empty() && tries < 200; ++tries) Recolour(rng);
-        auto swaps = Candidates(wantLine);
-        if (swaps.empty()) swaps = Candidates(false);
+        if (rng.Range(0, 3) == 0) PlaceSpecial(rng);
+        std::vector<Swap> swaps;
+        if (rng.Range(0, 3) == 0) swaps = Candidates(false, true);
+        if (!swaps.empty()) {
+            ++combinations;
+        } else {
+            bool wantLine = rng.Range(0, 5) != 0;
+            // A board without a move gets one by recolouring a piece (the reshuffle stands in).
+            for (int tries = 0; wantLine && Candidates(true).empty() && tries < 200; ++tries) Recolour(rng);
+            swaps = Candidates(wantLine);
+            if (swaps.empty()) swaps = Candidates(false);
+        }
         ASSERT_FALSE(swaps.empty()) << "no swap left on\n" << Text();
         const Swap& s = swaps[size_t(rng.Range(0, int(swaps.size())))];
         Drag(s.i, s.j, s.d);
@@ -185,8 +209,9 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
         if (board().moveLeft < 99) ++stood;
         ASSERT_TRUE(Whole(turn)) << "after dragging (" << s.i << ", " << s.j << ")";
     }
-    // Most turns were real ones.
+    // Most turns were real ones, and many were combinations.
     EXPECT_GT(stood, kTurns / 2);
+    EXPECT_GT(combinations, kTurns / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours));

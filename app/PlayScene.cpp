@@ -141,6 +141,8 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         }
         return true;
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return error = file.string() + ": is a folder, not a level file", false;
     std::string readError;
     auto text = eng::ReadWholeFile(file, &readError);
     if (!text) return error = readError.empty() ? file.string() + ": cannot be read" : readError, false;
@@ -153,9 +155,10 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         auto [p, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
         if (ec == std::errc() && p == stem.data() + stem.size() && n > 0) played = n;
     }
-    // A level file is one JSON object; anything else is read as level text.
+    // A level file is JSON; anything else is read as level text.
     size_t first = text->find_first_not_of(" \t\r\n");
-    if (first != std::string::npos && (*text)[first] == '{') {
+    bool json = file.extension() == ".json" || (first != std::string::npos && ((*text)[first] == '{' || (*text)[first] == '['));
+    if (json) {
         if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
     } else {
         LevelReadResult r = LevelText::Parse(*text, file.string());

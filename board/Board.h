@@ -175,7 +175,7 @@ public:
 private:
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a
-    // blast reaches a rainbow during another one).
+    // blast reaches a rainbow during another one). Each counts in `matching`.
     void BeginListRoutine();
     void EndListRoutine();
     int sameColorRoutines_ = 0, changingRoutines_ = 0;

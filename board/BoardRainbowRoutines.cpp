@@ -40,13 +40,18 @@ void Board::DoubleRainbowDestroy() { StartCoroutine(DestroyWholeBoard()); }
 void Board::DestroyChangingList() { StartCoroutine(StartDestroyChangingList()); }
 void Board::DestroySameColorList() { StartCoroutine(StartDestroySameColorList()); }
 
+// Each list routine counts as a destroy routine of the turn while it works: a
+// destroy routine that ends meanwhile (one started by a list that a blast began)
+// must not settle the turn and free the board under it.
 void Board::BeginListRoutine() {
+    matching += 1;
     if (sameColorRoutines_ + changingRoutines_ == 0) stateBeforeLists_ = state;
     state = GAME_STATE::DESTROYING_ITEMS;
 }
 
 void Board::EndListRoutine() {
     if (sameColorRoutines_ + changingRoutines_ == 0) state = stateBeforeLists_;
+    matching -= 1;
 }
 
 eng::Routine Board::StartDestroySameColorList() {
@@ -83,6 +88,7 @@ eng::Routine Board::StartDestroyChangingList() {
 }
 
 eng::Routine Board::DestroyWholeBoard() {
+    matching += 1;  // a routine of the turn, as the list routines
     const int columns = Columns();
     for (int c = 0; c < columns; ++c) {
         for (Item* p : ColumnItems(c))
@@ -92,5 +98,6 @@ eng::Routine Board::DestroyWholeBoard() {
             }
         co_await eng::WaitForSeconds{0.2f};
     }
+    matching -= 1;
     StartCoroutine(DestroyMatches());
 }

@@ -63,7 +63,7 @@ TEST_P(SameColourTest, EveryPieceOfTheCookiesColourGoesOneByOneWhileTheBoardIsHe
     const double swapped = engine.time().time;
     EXPECT_TRUE(rainbow->destroying) << "the rainbow goes at once";
     EXPECT_EQ(board().state, GAME_STATE::DESTROYING_ITEMS);
-    EXPECT_EQ(board().matching, 0) << "no destroy routine until the list is done";
+    EXPECT_EQ(board().matching, 1) << "only the list routine, counted as a routine of the turn";
     EXPECT_EQ(board().moveLeft, 19);
 
     double restored = -1;
@@ -95,7 +95,7 @@ TEST_P(SameColourTest, EveryPieceOfTheCookiesColourGoesOneByOneWhileTheBoardIsHe
               "x......\n"
               "x..x..x\n"
               "x......\n");
-    EXPECT_GT(board().matching, 0) << "the list ends in a destroy routine";
+    EXPECT_EQ(board().matching, 1) << "the list has handed over to a destroy routine";
     ExpectSettledTurn();
 }
 
@@ -243,4 +243,25 @@ TEST_F(RainbowTest, OverlappingListsHoldTheBoardUntilTheLastEndsAndTheTurnStillE
     Settle();
     EXPECT_EQ(board().moveLeft, 0);
     EXPECT_EQ(board().state, GAME_STATE::OPENING_POPUP) << "the last move's turn ends the level";
+}
+
+TEST_F(RainbowTest, TheBoardStaysLockedUntilTheLastConvertedPieceHasGone) {
+    // The first converted red, row or column breaker alike, reaches a rainbow: its
+    // sweep ends in a destroy routine long before the other converted reds are done.
+    Play(Grid(7, 7, {{{4, 4}, "@@"}, {{4, 3}, "-"}, {{0, 4}, "@@"}, {{1, 2}, "@@"}}));
+    ASSERT_TRUE(board().GetMatches(FIND_DIRECTION::NONE, 3).empty());
+    Drag(4, 4, D::left);
+    UntilSwapped();
+    ASSERT_EQ(board().changingList.size(), 8u);
+    bool sawSweep = false;
+    for (int f = 0; f < 3000 && !board().changingList.empty(); ++f) {
+        Frame();
+        if (board().changingList.empty()) break;  // the list routine ended in this frame
+        sawSweep = sawSweep || !board().sameColorList.empty();
+        ASSERT_TRUE(board().lockSwap) << "freed while converted pieces are still going, at " << engine.time().time;
+        ASSERT_EQ(board().state, GAME_STATE::DESTROYING_ITEMS);
+    }
+    EXPECT_TRUE(sawSweep);
+    EXPECT_TRUE(board().changingList.empty());
+    ExpectSettledTurn();
 }

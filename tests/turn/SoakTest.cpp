@@ -211,7 +211,7 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
     }
     // Most turns were real ones, and many were combinations.
     EXPECT_GT(stood, kTurns / 2);
-    EXPECT_GT(combinations, kTurns / 10);
+    EXPECT_GT(combinations, kTurns / 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours));

@@ -1,7 +1,7 @@
 // The operations that the turn calls but that belong to subsystems still to
 // come: targets and the level display, spawned pieces, hints, the level end,
-// boosters, the tutorial and the popups. They are called from their real places and do
-// nothing yet; each subsystem replaces its part of this file when it lands.
+// boosters, the tutorial and the popups. They are called from their real places
+// and do nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/LaterParts.h"

@@ -14,7 +14,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 
 namespace app {
@@ -63,31 +62,6 @@ private:
         }
     }
 };
-// Pieces show only over the cells that hold them: a piece dropping in from above,
-// or passing a hole or a pass-through cell, is hidden there. Each such cell has
-// an object named "Mask"; this gives it the mask that clips the pieces' orders
-// (0, and 1 while a piece is swapped on top of another).
-class PieceMasks : public eng::Behaviour {
-public:
-    void LateUpdate() override {
-        eng::GameObject* g = gameObject()->engine().Find("Board");
-        Board* board = g ? g->GetComponent<Board>() : nullptr;
-        if (!board || board->nodes.size() == masked_) return;
-        for (auto& handle : board->nodes) {
-            Node* node = handle.get();
-            eng::GameObject* mask = node && node->CanStoreItem() ? node->gameObject()->FindChild("Mask") : nullptr;
-            if (!mask || mask->GetComponent<eng::SpriteMask>()) continue;
-            auto* m = mask->AddComponent<eng::SpriteMask>();
-            m->size = {Board::NodeSize(), Board::NodeSize()};
-            m->backSortingOrder = 0;
-            m->frontSortingOrder = 1;
-        }
-        masked_ = board->nodes.size();
-    }
-
-private:
-    size_t masked_ = 0;
-};
 }  // namespace
 
 float PlayCameraSize(int rows, int columns, float aspect) {
@@ -112,7 +86,6 @@ void BuildPlayScene(eng::Engine& engine) {
     background->sprite = kBackground;
     background->sortingLayerName = "Background";
 
-    cameraObject->AddComponent<PieceMasks>();
     auto* view = cameraObject->AddComponent<PlayView>();
     view->camera = eng::MakeHandle(camera);
     view->background = eng::MakeHandle(background);

@@ -48,7 +48,8 @@ bare("Prefabs/PlayScene/Node", [{"type": "Node"}])
 picture("Prefabs/PlayScene/TileLayer/LightTile", order=-30, size=CELL, extra=[{"type": "Tile"}])
 picture("Prefabs/PlayScene/TileLayer/DarkTile", order=-30, size=CELL, extra=[{"type": "Tile"}])
 bare("Prefabs/PlayScene/TileLayer/NoneTile", [{"type": "Tile"}])
-bare("Prefabs/PlayScene/Mask")
+# Pieces show only over the cells that hold them (drop-ins, holes, pass-through cells).
+bare("Prefabs/PlayScene/Mask", [{"type": "SpriteMask", "size": CELL, "backOrder": 0, "frontOrder": 1}])
 
 # --- borders: nine names per side (see Tile::AllBorderNames)
 SIDES = {

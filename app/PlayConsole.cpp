@@ -1,4 +1,5 @@
 #include "app/PlayConsole.h"
+#include "app/PlayScene.h"
 
 #include <charconv>
 #include <cmath>
@@ -129,42 +130,13 @@ bool PlayConsole::StartPlay(std::string& error) {
     return true;
 }
 
+// Levels are chosen the same way as on the command line, then the play scene starts.
 bool PlayConsole::LoadLevel(int number, std::string& error) {
-    LevelLoader* loader = LevelLoader::instance.get();
-    if (!loader) return error = "no level loader", false;
-    int previous = loader->level;
-    loader->level = number;
-    if (!loader->LoadLevel(false)) {
-        loader->level = previous;
-        error = eng::Str("level ", number, " cannot be loaded (see the log)");
-        return false;
-    }
-    return StartPlay(error);
+    return ChoosePlayLevel(number, {}, error) && StartPlay(error);
 }
 
 bool PlayConsole::LoadFile(const std::filesystem::path& file, std::string& error) {
-    LevelLoader* loader = LevelLoader::instance.get();
-    if (!loader) return error = "no level loader", false;
-    std::string readError;
-    auto text = eng::ReadWholeFile(file, &readError);
-    if (!text) return error = eng::Str(file.string(), ": cannot be read (", readError, ")"), false;
-    // A level file is one JSON object; anything else is read as level text.
-    size_t first = text->find_first_not_of(" \t\r\n");
-    bool json = first != std::string::npos && (*text)[first] == '{';
-    // A file named after its level number plays as that level; others as the showcase number.
-    int number = 999;
-    Number(file.stem().string(), number);
-    if (json) {
-        if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the log)", false;
-        loader->level = number > 0 ? number : 999;
-        return StartPlay(error);
-    }
-    LevelReadResult r = LevelText::Parse(*text, file.string());
-    if (!r.ok()) {
-        for (auto& e : r.errors) eng::Log::Error(e);
-        return error = file.string() + ": not a valid level (see the log)", false;
-    }
-    return LoadDefinition(r.level, number > 0 ? number : 999, error);
+    return ChoosePlayLevel(std::nullopt, file, error) && StartPlay(error);
 }
 
 bool PlayConsole::LoadDefinition(const LevelDefinition& level, int number, std::string& error) {

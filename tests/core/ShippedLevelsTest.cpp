@@ -2,6 +2,8 @@
 // come back from it unchanged, and the checker agrees.
 #include <gtest/gtest.h>
 
+#include "tests/support/Shell.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -29,15 +31,10 @@ std::vector<int> ShippedLevels() {
     return out;
 }
 
-// Runs a command; its standard output and exit status.
+// Runs a command; its output and exit status.
 std::pair<std::string, int> RunCommand(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return {"", -1};
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    int status = pclose(p);
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    auto r = testsupport::Shell(cmd);
+    return {r.output, r.code};
 }
 
 fs::path TempDir(const std::string& what) {

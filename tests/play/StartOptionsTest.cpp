@@ -2,6 +2,8 @@
 // level that --level or --level-file names, and a clear failure for a bad one.
 #include <gtest/gtest.h>
 
+#include "tests/support/Shell.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,29 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int code = -1;  // -1: did not exit normally (a crash)
-    std::string output;
-};
-
-RunResult Shell(const std::string& cmd) {
-    RunResult r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::vector<std::string> ErrorLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("error:", 0) == 0) lines.push_back(l);
-    return lines;
-}
+using testsupport::ErrorLines;
+using testsupport::Shell;
+using RunResult = testsupport::ShellResult;
 
 class StartOptionsTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Shell.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -17,30 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ShellResult {
-    int code = -1;
-    std::string output;
-};
-
-// Runs a shell command and collects what it prints on both streams.
-ShellResult Shell(const std::string& cmd) {
-    ShellResult r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::vector<std::string> ErrorLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("error:", 0) == 0) lines.push_back(l);
-    return lines;
-}
+using testsupport::ErrorLines;
+using testsupport::Shell;
+using testsupport::ShellResult;
 
 class CookieBinaryTest : public ::testing::Test {
 protected:

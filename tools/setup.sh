@@ -8,8 +8,9 @@ BUILD_PKGS=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core)
 # Only the tests need these: the level editor (to check our levels open in it),
-# Mono (to read the save file with the reference reader) and a virtual display.
-TEST_PKGS=(tiled mono-mcs mono-runtime xvfb xauth)
+# Mono (to read the save file with the reference reader), a virtual display and
+# Python (to check the committed art against its generator).
+TEST_PKGS=(tiled mono-mcs mono-runtime xvfb xauth python3)
 
 want=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then want+=("${TEST_PKGS[@]}"); fi

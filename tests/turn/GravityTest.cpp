@@ -10,16 +10,6 @@ protected:
         board().FindMatches();
         Settle();
     }
-    // Game time from the frame in which the piece starts falling to the frame in which it lands.
-    double FallTime(Item* piece, double limit = 3) {
-        double start = -1, end = engine.time().time + limit;
-        while (engine.time().time < end) {
-            Frame();
-            if (start < 0 && piece->dropping) start = engine.time().time;
-            if (start >= 0 && !piece->dropping) return engine.time().time - start;
-        }
-        return -1;
-    }
 };
 
 TEST_F(GravityTest, GapsUnderImmovablePiecesAreFilledFromTheUpperLeftBeforeTheUpperRight) {

@@ -40,10 +40,7 @@ TEST_P(MatchPassTest, MarksFollowTheOrderOfTheLists) {
     Play(kBase);
     for (auto [i, j] : c.yellow) Paint(i, j, 6);
     board().FindMatches();
-    int marks = 0;
-    for (int i = 0; i < board().Rows(); ++i)
-        for (int j = 0; j < board().Columns(); ++j)
-            if (Item* p = At(i, j); p && p->next != ITEM_TYPE::NONE) ++marks;
+    int marks = MarkedCount();
     EXPECT_EQ(marks, int(c.marks.size()));
     for (auto [i, j, type] : c.marks) {
         ASSERT_NE(At(i, j), nullptr);

@@ -1,18 +1,7 @@
 // Slides that pass more than one node, and pieces destroyed in the middle of a fall.
 #include "tests/turn/TurnFixture.h"
 
-class SlideAndFallTest : public TurnFixture {
-protected:
-    double FallTime(Item* piece, double limit = 3) {
-        double start = -1, end = engine.time().time + limit;
-        while (engine.time().time < end) {
-            Frame();
-            if (start < 0 && piece->dropping) start = engine.time().time;
-            if (start >= 0 && !piece->dropping) return engine.time().time - start;
-        }
-        return -1;
-    }
-};
+class SlideAndFallTest : public TurnFixture {};
 
 TEST_F(SlideAndFallTest, ASlideRecursesThroughEmptyCellsAndThenFallsStraight) {
     Play(R"(target_1: 2,99,6

@@ -96,10 +96,7 @@ TEST_P(SpecialMarkTest, SwapMarksTheRightPiece) {
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->next, c.mark);
     // No other piece carries a mark, unless the case says otherwise.
-    int marks = 0;
-    for (int i = 0; i < board().Rows(); ++i)
-        for (int j = 0; j < board().Columns(); ++j)
-            if (Item* p = At(i, j); p && p->next != ITEM_TYPE::NONE) ++marks;
+    int marks = MarkedCount();
     if (c.after) {
         EXPECT_EQ(marks, 1);
     }
@@ -201,10 +198,7 @@ TEST_P(PassMarkTest, PassMarksTheRightPiece) {
     Play(std::string("target_1: 2,99,6\n") + c.board);
     for (auto [i, j, colour] : c.paint) Paint(i, j, colour);
     board().FindMatches();  // the pass runs at once, up to the first wait
-    int marks = 0;
-    for (int i = 0; i < board().Rows(); ++i)
-        for (int j = 0; j < board().Columns(); ++j)
-            if (Item* p = At(i, j); p && p->next != ITEM_TYPE::NONE) ++marks;
+    int marks = MarkedCount();
     EXPECT_EQ(marks, int(c.marks.size()));
     for (auto [i, j, type] : c.marks) {
         ASSERT_NE(At(i, j), nullptr);

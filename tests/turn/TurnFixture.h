@@ -86,6 +86,24 @@ protected:
         p->color = colour;
         p->ChangeSpriteAndType(colour);
     }
+    // How many pieces carry a mark (`next`) for the special piece they leave.
+    int MarkedCount() {
+        int marks = 0;
+        for (int i = 0; i < board().Rows(); ++i)
+            for (int j = 0; j < board().Columns(); ++j)
+                if (Item* p = At(i, j); p && p->next != ITEM_TYPE::NONE) ++marks;
+        return marks;
+    }
+    // Game time from the frame in which the piece starts falling to the frame in which it lands.
+    double FallTime(Item* piece, double limit = 3) {
+        double start = -1, end = engine.time().time + limit;
+        while (engine.time().time < end) {
+            Frame();
+            if (start < 0 && piece->dropping) start = engine.time().time;
+            if (start >= 0 && !piece->dropping) return engine.time().time - start;
+        }
+        return -1;
+    }
     // Frames until a destroy routine runs (the swap has stood and its matching pass is done).
     void UntilMatching(int maxFrames = 120) {
         for (int f = 0; f < maxFrames && board().matching == 0; ++f) Frame();

@@ -1,19 +1,12 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Handle.h"
-
-class SpriteSwapper;
+#include "services/AudioSwitch.h"
 
 // The music switch of the settings popup; remembers its state as "music_on".
-class MusicButton : public eng::Behaviour {
+class MusicButton : public AudioSwitch {
 public:
-    eng::Handle<SpriteSwapper> m_spriteSwapper;
-    bool m_on = false;
+    MusicButton() : AudioSwitch("music_on") {}
 
-    void Awake() override;
-    void Start() override;
-    // Switches the music and stores the choice.
-    void Toggle();
-    // Only flips the state and the picture.
-    void ToggleSprite();
+protected:
+    // Sets the background music's volume.
+    void Apply() override;
 };

@@ -1,19 +1,12 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Handle.h"
-
-class SpriteSwapper;
+#include "services/AudioSwitch.h"
 
 // The sound-effects switch of the settings popup; remembers its state as "sound_on".
-class SoundButton : public eng::Behaviour {
+class SoundButton : public AudioSwitch {
 public:
-    eng::Handle<SpriteSwapper> m_spriteSwapper;
-    bool m_on = false;
+    SoundButton() : AudioSwitch("sound_on") {}
 
-    void Awake() override;
-    void Start() override;
-    // Mutes or unmutes every effect through the listener volume and stores the choice.
-    void Toggle();
-    // Only flips the state and the picture.
-    void ToggleSprite();
+protected:
+    // Mutes or unmutes every effect through the listener volume.
+    void Apply() override;
 };

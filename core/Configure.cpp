@@ -5,15 +5,12 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "engine/SingleInstance.h"
 
 void Configure::Awake() {
     eng::Engine& engine = gameObject()->engine();
     engine.DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        engine.Destroy(gameObject());
-        return;
-    }
-    instance = eng::MakeHandle(this);
+    if (!eng::ClaimSingleInstance(instance, this)) return;
     if (auto text = eng::Resources::LoadText(SettingsFile()))
         LoadSettingsText(*text, SettingsFile());
     else

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SingleInstance.h"
 
 namespace {
 bool Accept(LevelLoader& loader, const LevelReadResult& r) {
@@ -21,11 +22,7 @@ bool Accept(LevelLoader& loader, const LevelReadResult& r) {
 void LevelLoader::Awake() {
     eng::Engine& engine = gameObject()->engine();
     engine.DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        engine.Destroy(gameObject());
-        return;
-    }
-    instance = eng::MakeHandle(this);
+    if (!eng::ClaimSingleInstance(instance, this)) return;
 }
 
 bool LevelLoader::LoadLevel(bool debug) {

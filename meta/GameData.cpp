@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SingleInstance.h"
 #include "meta/GameDataHooks.h"
 #include "meta/SaveFile.h"
 
@@ -88,12 +89,7 @@ std::optional<int32_t> StoredInt32(const nlohmann::ordered_json& value) { return
 
 void GameData::Awake() {
     auto& engine = gameObject()->engine();
-    if (!instance) {
-        instance = eng::MakeHandle(this);
-    } else if (instance.get() != this) {
-        engine.Destroy(gameObject());
-        return;
-    }
+    if (!eng::ClaimSingleInstance(instance, this)) return;
     engine.DontDestroyOnLoad(gameObject());
     if (LoadGameData()) return;
     SaveGameData(PrepareGameData());  // a new player's file exists from the first run on

@@ -5,17 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
+#include "engine/SingleInstance.h"
 
 void AudioManager::Awake() {
     auto& engine = gameObject()->engine();
-    if (!instance) {
-        instance = eng::MakeHandle(this);
-    } else if (instance.get() != this) {
-        engine.Destroy(gameObject());
-        engine.DontDestroyOnLoad(gameObject());
-        return;
-    }
     engine.DontDestroyOnLoad(gameObject());
+    if (!eng::ClaimSingleInstance(instance, this)) return;
 
     auto* src = gameObject()->GetComponent<eng::AudioSource>();
     if (!src) src = gameObject()->AddComponent<eng::AudioSource>();

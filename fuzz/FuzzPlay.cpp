@@ -1,0 +1,138 @@
+// The board and the play console: a real play scene on the virtual clock.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/Modes.h"
+#include "app/PlayConsole.h"
+#include "app/PlayScene.h"
+#include "board/Board.h"
+#include "core/CellCodes.h"
+#include "core/Configure.h"
+#include "core/LevelLoader.h"
+#include "core/LevelText.h"
+#include "engine/Engine.h"
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace fuzz {
+
+namespace {
+
+// A fresh engine with the play scene and its managers, as the tests build it; one
+// per input, so an input replays the same whatever ran before it.
+struct PlayWorld {
+    PlayWorld() {
+        static bool registered = (app::RegisterComponents(), true);
+        (void)registered;
+        app::RegisterPlayScene(*engine);
+        engine->CreateObject("Configure")->AddComponent<Configure>();
+        engine->CreateObject("LevelLoader")->AddComponent<LevelLoader>();
+        engine->random().Seed(1);
+    }
+    std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
+    app::PlayConsole console{*engine};
+};
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The printed board is board text of the board's size: every cell a cell code.
+void CheckPrinted(const std::string& printed, const Board& board) {
+    auto rows = Lines(printed);
+    Check(int(rows.size()) == board.Rows(), "the printed board has " + std::to_string(rows.size()) + " rows, not " +
+                                                std::to_string(board.Rows()));
+    for (auto& row : rows) {
+        std::istringstream cells(row);
+        int n = 0;
+        for (std::string c; cells >> c; ++n) Check(CellCodes::Parse(c).has_value(), "printed cell \"" + c + "\" is not a cell code");
+        Check(n == board.Columns(), "a printed row has " + std::to_string(n) + " cells, not " + std::to_string(board.Columns()));
+    }
+}
+
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Lines the harness leaves out: `load` of a path (the fuzzer would read any file
+// of the machine, /dev/stdin among them; level files have their own targets) and
+// long steps (a step may ask for ten minutes of frames).
+bool Skipped(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd, arg, more;
+    in >> cmd >> arg;
+    bool extra = bool(in >> more);
+    if (cmd == "load") return extra || !IsNumber(arg);
+    if (cmd == "step") {
+        char* end = nullptr;
+        double s = std::strtod(arg.c_str(), &end);
+        return std::isfinite(s) && s > 5;
+    }
+    return false;
+}
+
+constexpr const char* kConsoleLevel =
+    "moves: 30\n"
+    "target_1: 4,10\n"
+    "\n"
+    "## b. g. o. p. ##\n"
+    "r. y. b.~1 g. o. p.\n"
+    "b| g- @@ mm C2 r.^\n"
+    "y. Gb b. Rp K1 ::\n"
+    "?. ?. ?. ?. ?. ?.\n";
+}  // namespace
+
+void BoardText(std::string_view data) {
+    auto r = LevelText::Parse(std::string(data), "fuzz board");
+    if (!r.ok()) return;
+    PlayWorld w;
+    std::string error;
+    Check(w.console.LoadDefinition(r.level, 50, error), "an accepted level does not start: " + error);
+    w.console.Step(3);
+    Board* board = w.console.board();
+    Check(board != nullptr, "the play scene has no board");
+    Check(board->Rows() == r.level.row && board->Columns() == r.level.column, "the board is not the level's size");
+    CheckPrinted(w.console.BoardText(), *board);
+    // A few swaps where most boards have cells, each played out for a while.
+    const int rows = board->Rows(), columns = board->Columns();
+    const int at[][2] = {{rows / 2, columns / 2}, {0, 0}, {rows - 1, columns - 1}};
+    for (auto [i, j] : at)
+        for (auto d : {app::PlayConsole::Direction::right, app::PlayConsole::Direction::up}) {
+            if (!w.console.Drag(i, j, d, error)) continue;
+            w.console.Step(2);
+        }
+    if ((board = w.console.board())) CheckPrinted(w.console.BoardText(), *board);
+}
+
+void Console(std::string_view data) {
+    auto level = LevelText::Parse(kConsoleLevel, "console level");
+    Check(level.ok(), "the console's level is refused");
+    PlayWorld w;
+    std::string error;
+    Check(w.console.LoadDefinition(level.level, 50, error), "the console's level does not start: " + error);
+    int ran = 0;
+    for (const std::string& line : Lines(data)) {
+        if (ran == 32 || w.console.quitRequested()) break;
+        if (Skipped(line)) continue;
+        ++ran;
+        std::string answer = w.console.Execute(line);
+        Check(answer.empty() || answer.back() == '\n', "an answer does not end its line: " + answer);
+        if (answer.rfind("error: ", 0) == 0) Check(answer.size() > 8, "an error without a reason");
+        std::istringstream words(line);
+        std::string cmd, more;
+        words >> cmd;
+        if (cmd == "board" && !(words >> more) && answer.rfind("error: ", 0) != 0)
+            if (Board* b = w.console.board()) CheckPrinted(answer, *b);
+    }
+}
+
+}  // namespace fuzz

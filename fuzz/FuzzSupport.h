@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Shared by the fuzz entries. A broken promise stops the run with its message,
+// so the fuzzer keeps the input; readers of files get a scratch folder.
+namespace fuzz {
+
+[[noreturn]] void Fail(std::string_view what);
+inline void Check(bool ok, std::string_view what) {
+    if (!ok) Fail(what);
+}
+
+// A folder of this process's own (in memory when the machine has /dev/shm),
+// emptied on every call, removed at exit.
+const std::filesystem::path& FreshScratchDir();
+
+// The log stays off the terminal (a fuzzer runs millions of inputs).
+void QuietLog();
+
+// Every message names where the data came from.
+void CheckNamed(const std::string& message, const std::string& name);
+
+}  // namespace fuzz

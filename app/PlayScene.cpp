@@ -114,11 +114,6 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         }
         return true;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return error = file.string() + ": is a folder, not a level file", false;
-    std::string readError;
-    auto text = eng::ReadWholeFile(file, &readError);
-    if (!text) return error = readError.empty() ? file.string() + ": cannot be read" : readError, false;
     int played = 999;
     if (number) {
         played = *number;
@@ -128,20 +123,7 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         auto [p, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
         if (ec == std::errc() && p == stem.data() + stem.size() && n > 0) played = n;
     }
-    // A level file is JSON; anything else is read as level text.
-    size_t first = text->find_first_not_of(" \t\r\n");
-    bool json = file.extension() == ".json" || (first != std::string::npos && ((*text)[first] == '{' || (*text)[first] == '['));
-    if (json) {
-        if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
-    } else {
-        LevelReadResult r = LevelText::Parse(*text, file.string());
-        for (auto& w : r.warnings) eng::Log::Warning(w);
-        if (!r.ok()) {
-            for (auto& e : r.errors) eng::Log::Error(e);
-            return error = file.string() + ": not a valid level (see the messages above)", false;
-        }
-        loader->SetLevel(r.level);
-    }
+    if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
     loader->level = played;
     return true;
 }

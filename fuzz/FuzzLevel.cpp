@@ -9,8 +9,8 @@ namespace fuzz {
 
 namespace {
 void CheckMessages(const LevelReadResult& r, const std::string& name) {
-    for (auto& e : r.errors) CheckNamed(e, name);
-    for (auto& w : r.warnings) CheckNamed(w, name);
+    for (auto& e : r.errors) CheckMessage(e, name);
+    for (auto& w : r.warnings) CheckMessage(w, name);
 }
 
 // The level read back from what the writer makes of it is the same level
@@ -27,10 +27,16 @@ void CheckRewrite(const LevelDefinition& level) {
 }  // namespace
 
 void LevelJson(std::string_view data) {
-    const std::string name = "fuzz.json";
+    const std::string name = "fuzz.json", text(data);
+    // As a level given by path is read: JSON or level text, whichever it looks like.
     // No level file: a tile set "source" is refused instead of read from disk.
-    auto r = ReadLevelText(std::string(data), LevelSource{name, {}, {}});
+    auto r = ReadLevelDocument(text, LevelSource{name, {}, {}});
     CheckMessages(r, name);
+    LevelSource strict{name, {}, {}};
+    strict.strict = true;
+    auto checked = ReadLevelDocument(text, strict);
+    CheckMessages(checked, name);
+    Check(!checked.ok() || r.ok(), "a level the checker passes is refused in play");
     if (!r.ok()) return;
     Check(CheckLevelRules(r.level).empty(), "an accepted level breaks the level rules");
     CheckRewrite(r.level);

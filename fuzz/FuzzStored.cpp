@@ -70,6 +70,7 @@ void SaveEnvelope(std::string_view data) {
     const fs::path& dir = FreshScratchDir();
     const fs::path file = dir / "cookie.dat";
     Put(file, data);
+    LogMessageCheck messages(file.string());
     eng::Engine engine;
     engine.SetDataDir(dir);
     auto* go = engine.CreateObject("GameData");
@@ -96,6 +97,7 @@ void Settings(std::string_view data) {
     const fs::path& dir = FreshScratchDir();
     const fs::path file = dir / "settings.json";
     Put(file, data);
+    LogMessageCheck messages(file.string());
     eng::SettingsStore store(file);
     CheckKeptOrAside(file, data, "the settings file");
     // Reads of any kind on whatever was loaded, then a round trip through the disk.

@@ -41,8 +41,33 @@ const fs::path& FreshScratchDir() {
 
 void QuietLog() { eng::Log::SetQuiet(true); }
 
-void CheckNamed(const std::string& message, const std::string& name) {
-    Check(message.find(name) != std::string::npos, "a message does not name " + name + ": " + message);
+namespace {
+bool Printable(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size() || (n == 1 && b < 0x20 && b != '\n' && b != '\t') || b == 0x7F ||
+            (n == 2 && b < 0xC2))
+            return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        i += n;
+    }
+    return true;
 }
+}  // namespace
+
+void CheckMessage(const std::string& message, const std::string& name) {
+    Check(message.find(name) != std::string::npos, "a message does not name " + name + ": " + message);
+    Check(Printable(message), "a message shows raw bytes: " + message);
+}
+
+LogMessageCheck::LogMessageCheck(std::string name) : name_(std::move(name)) {
+    sink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view msg) {
+        if (level != eng::LogLevel::Info) CheckMessage(std::string(msg), name_);
+    });
+}
+
+LogMessageCheck::~LogMessageCheck() { eng::Log::RemoveSink(sink_); }
 
 }  // namespace fuzz

@@ -19,7 +19,21 @@ const std::filesystem::path& FreshScratchDir();
 // The log stays off the terminal (a fuzzer runs millions of inputs).
 void QuietLog();
 
-// Every message names where the data came from.
-void CheckNamed(const std::string& message, const std::string& name);
+// A message names where the data came from, and shows no raw bytes: it is
+// well-formed UTF-8 without control characters.
+void CheckMessage(const std::string& message, const std::string& name);
+
+// Checks every warning and error the log receives while it lives.
+class LogMessageCheck {
+public:
+    explicit LogMessageCheck(std::string name);
+    ~LogMessageCheck();
+    LogMessageCheck(const LogMessageCheck&) = delete;
+    LogMessageCheck& operator=(const LogMessageCheck&) = delete;
+
+private:
+    std::string name_;
+    int sink_;
+};
 
 }  // namespace fuzz

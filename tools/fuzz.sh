@@ -68,8 +68,8 @@ run_one() {
         "$build/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1 || rc=$?
     local execs
     # One process prints its total at the end; a fork run only its progress lines.
-    execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {if (s) print s}')
-    [ -n "$execs" ] || execs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+    execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{s += $2} END {if (s) print s}' || true)
+    [ -n "$execs" ] || execs=$({ grep -oE '^#[0-9]+' "$log" || echo '#0'; } | tail -1 | tr -d '#')
     if [ "$rc" -ne 0 ]; then
         echo "fuzz: $t: FINDING after $execs executions (exit $rc); see $log and $build/findings/"
         grep -m1 -E 'ERROR: (AddressSanitizer|libFuzzer|UndefinedBehaviorSanitizer)|runtime error|^fuzz: ' "$log" || true

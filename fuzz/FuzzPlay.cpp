@@ -1,4 +1,5 @@
 // The board and the play console: a real play scene on the virtual clock.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -80,6 +81,44 @@ bool Skipped(const std::string& line) {
     return false;
 }
 
+bool SameCell(const CellCodes::Cell& a, const CellCodes::Cell& b) {
+    return a.tile == b.tile && a.item == b.item && a.waffle == b.waffle && a.cage == b.cage;
+}
+
+// Board rows made of any text: each word that is a cell code stays (and must read
+// back the same once printed), any other word becomes a random cookie, short rows
+// are filled with holes; at most 12 x 12 cells, the level's other rules by default.
+std::string PlayableRows(std::string_view data) {
+    std::vector<std::vector<std::string>> rows;
+    size_t width = 0;
+    for (const std::string& line : Lines(data)) {
+        if (rows.size() == 12) break;
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        for (std::string word; row.size() < 12 && words >> word;) {
+            auto cell = CellCodes::Parse(word);
+            if (!cell) {
+                row.push_back("?.");
+                continue;
+            }
+            std::string code = CellCodes::Format(cell->tile, cell->item, cell->waffle, cell->cage);
+            auto again = CellCodes::Parse(code);
+            Check(again && SameCell(*cell, *again), "cell \"" + word + "\" prints as \"" + code + "\", which reads otherwise");
+            row.push_back(code);
+        }
+        if (row.empty()) continue;
+        width = std::max(width, row.size());
+        rows.push_back(std::move(row));
+    }
+    std::string out;
+    for (auto& row : rows) {
+        row.resize(width, "##");
+        for (auto& c : row) out += c + " ";
+        out += "\n";
+    }
+    return out;
+}
+
 constexpr const char* kConsoleLevel =
     "moves: 30\n"
     "target_1: 4,10\n"
@@ -93,23 +132,28 @@ constexpr const char* kConsoleLevel =
 
 void BoardText(std::string_view data) {
     auto r = LevelText::Parse(std::string(data), "fuzz board");
-    if (!r.ok()) return;
+    if (!r.ok()) {
+        // Most mutations break the text; the board still gets a level made of them.
+        r = LevelText::Parse(PlayableRows(data), "fuzz board");
+        if (!r.ok()) return;
+    }
     PlayWorld w;
     std::string error;
     Check(w.console.LoadDefinition(r.level, 50, error), "an accepted level does not start: " + error);
-    w.console.Step(3);
+    w.console.Step(2);
     Board* board = w.console.board();
     Check(board != nullptr, "the play scene has no board");
     Check(board->Rows() == r.level.row && board->Columns() == r.level.column, "the board is not the level's size");
     CheckPrinted(w.console.BoardText(), *board);
     // A few swaps where most boards have cells, each played out for a while.
     const int rows = board->Rows(), columns = board->Columns();
-    const int at[][2] = {{rows / 2, columns / 2}, {0, 0}, {rows - 1, columns - 1}};
-    for (auto [i, j] : at)
-        for (auto d : {app::PlayConsole::Direction::right, app::PlayConsole::Direction::up}) {
-            if (!w.console.Drag(i, j, d, error)) continue;
-            w.console.Step(2);
-        }
+    using D = app::PlayConsole::Direction;
+    const struct {
+        int i, j;
+        D d;
+    } swaps[] = {{rows / 2, columns / 2, D::right}, {rows - 1, 0, D::up}, {0, columns - 1, D::left}};
+    for (auto s : swaps)
+        if (w.console.Drag(s.i, s.j, s.d, error)) w.console.Step(1.5);
     if ((board = w.console.board())) CheckPrinted(w.console.BoardText(), *board);
 }
 

@@ -88,6 +88,7 @@ void SaveJson(std::string_view data) {
     std::string error;
     if (!d.ReadGameDataText(std::string(data), error)) {
         Check(!error.empty(), "a save text is refused without a reason");
+        CheckPrintable(error);
         return;
     }
     CheckSaveTextStable(d);

@@ -57,9 +57,11 @@ bool Printable(std::string_view s) {
 }
 }  // namespace
 
+void CheckPrintable(const std::string& message) { Check(Printable(message), "a message shows raw bytes: " + message); }
+
 void CheckMessage(const std::string& message, const std::string& name) {
     Check(message.find(name) != std::string::npos, "a message does not name " + name + ": " + message);
-    Check(Printable(message), "a message shows raw bytes: " + message);
+    CheckPrintable(message);
 }
 
 LogMessageCheck::LogMessageCheck(std::string name) : name_(std::move(name)) {

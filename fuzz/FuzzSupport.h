@@ -19,8 +19,9 @@ const std::filesystem::path& FreshScratchDir();
 // The log stays off the terminal (a fuzzer runs millions of inputs).
 void QuietLog();
 
-// A message names where the data came from, and shows no raw bytes: it is
-// well-formed UTF-8 without control characters.
+// A message shows no raw bytes: it is well-formed UTF-8 without control characters.
+void CheckPrintable(const std::string& message);
+// A message names where the data came from, and shows no raw bytes.
 void CheckMessage(const std::string& message, const std::string& name);
 
 // Checks every warning and error the log receives while it lives.

@@ -10,6 +10,8 @@
 #include "app/PlayConsole.h"
 #include "app/PlayScene.h"
 #include "board/Board.h"
+#include "board/Item.h"
+#include "board/Node.h"
 #include "core/CellCodes.h"
 #include "core/Configure.h"
 #include "core/LevelLoader.h"
@@ -81,6 +83,50 @@ bool Skipped(const std::string& line) {
     return false;
 }
 
+// A level that leaves a playable cell empty: it stays so until pieces first fall.
+bool StartsWithEmptyCells(const LevelDefinition& level) {
+    for (size_t n = 0; n < level.itemLayerData.size() && n < level.tileLayerData.size(); ++n) {
+        TILE_TYPE t = level.tileLayerData[n];
+        if ((t == TILE_TYPE::LIGHT_TILE || t == TILE_TYPE::DARD_TILE) && level.itemLayerData[n] == ITEM_TYPE::NONE)
+            return true;
+    }
+    return false;
+}
+
+// A board waiting for a swap is whole: every piece sits in its cell, nothing is
+// left over from the turn, no line stands, and (unless the level began with empty
+// cells) a cell is empty only where no piece can come.
+void CheckWhole(app::PlayConsole& console, bool mayHaveEmptyCells) {
+    Board& b = *console.board();
+    if (b.state != GAME_STATE::WAITING_USER_SWAP || !console.Settled()) return;
+    const std::string text = "\n" + console.BoardText();
+    Check(b.sameColorList.empty() && b.changingList.empty(), "a settled board keeps pieces in its turn lists" + text);
+    size_t held = 0;
+    for (int i = 0; i < b.Rows(); ++i)
+        for (int j = 0; j < b.Columns(); ++j) {
+            Node* n = b.GetNode(i, j);
+            Check(n != nullptr, "a cell of the grid has no node");
+            const std::string at = " at (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+            Item* p = n->item.get();
+            if (!p) {
+                Check(mayHaveEmptyCells || !(n->CanStoreItem() && (n->CanGenerateNewItem() || n->GetSourceNode())),
+                      "a cell a piece can reach is left empty" + at + text);
+                continue;
+            }
+            ++held;
+            Check(n->CanStoreItem(), "a piece in a cell that holds none" + at + text);
+            Check(p->node == n && p->gameObject()->parent() == n->gameObject(), "a piece is not where its cell is" + at + text);
+            Check(!p->destroying && !p->dropping, "a piece still moving or going on a settled board" + at + text);
+        }
+    Check(b.gameObject()->GetComponentsInChildren<Item>(true).size() == held, "a piece lives outside the grid" + text);
+    Check(b.GetMatches(FIND_DIRECTION::NONE, 3).empty(), "a line is left standing on a settled board" + text);
+}
+
+// Frames until the board settles, for at most `seconds` of game time.
+void SettleFor(app::PlayConsole& console, double seconds) {
+    for (double t = 0; t < seconds && !console.Settled(); t += 0.25) console.Step(0.25);
+}
+
 bool SameCell(const CellCodes::Cell& a, const CellCodes::Cell& b) {
     return a.tile == b.tile && a.item == b.item && a.waffle == b.waffle && a.cage == b.cage;
 }
@@ -140,11 +186,13 @@ void BoardText(std::string_view data) {
     PlayWorld w;
     std::string error;
     Check(w.console.LoadDefinition(r.level, 50, error), "an accepted level does not start: " + error);
-    w.console.Step(2);
+    SettleFor(w.console, 4);
     Board* board = w.console.board();
     Check(board != nullptr, "the play scene has no board");
     Check(board->Rows() == r.level.row && board->Columns() == r.level.column, "the board is not the level's size");
     CheckPrinted(w.console.BoardText(), *board);
+    const bool emptyCells = StartsWithEmptyCells(r.level);
+    CheckWhole(w.console, emptyCells);
     // A few swaps where most boards have cells, each played out for a while.
     const int rows = board->Rows(), columns = board->Columns();
     using D = app::PlayConsole::Direction;
@@ -153,7 +201,11 @@ void BoardText(std::string_view data) {
         D d;
     } swaps[] = {{rows / 2, columns / 2, D::right}, {rows - 1, 0, D::up}, {0, columns - 1, D::left}};
     for (auto s : swaps)
-        if (w.console.Drag(s.i, s.j, s.d, error)) w.console.Step(1.5);
+        if (w.console.Drag(s.i, s.j, s.d, error)) {
+            SettleFor(w.console, 4);
+            if (!w.console.board()) return;
+            CheckWhole(w.console, emptyCells);
+        }
     if ((board = w.console.board())) CheckPrinted(w.console.BoardText(), *board);
 }
 
@@ -164,6 +216,7 @@ void Console(std::string_view data) {
     std::string error;
     Check(w.console.LoadDefinition(level.level, 50, error), "the console's level does not start: " + error);
     int ran = 0;
+    bool loadedOther = false;  // a shipped level may begin with empty cells
     for (const std::string& line : Lines(data)) {
         if (ran == 32 || w.console.quitRequested()) break;
         if (Skipped(line)) continue;
@@ -176,6 +229,8 @@ void Console(std::string_view data) {
         words >> cmd;
         if (cmd == "board" && !(words >> more) && answer.rfind("error: ", 0) != 0)
             if (Board* b = w.console.board()) CheckPrinted(answer, *b);
+        loadedOther = loadedOther || cmd == "load";
+        if (w.console.board()) CheckWhole(w.console, loadedOther);
     }
 }
 

@@ -26,7 +26,8 @@ class Waffle;
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
-// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
+// BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -150,9 +151,27 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // --- spawned pieces (BoardSpawn.cpp)
+    bool IsGingerbreadTarget() const;
+    // In node order; pointers good for the current frame only.
+    std::vector<Item*> GingerbreadOnBoard() const;
     // The piece a gingerbread in `node` would swap with.
     Item* GetUpperItem(const Node* node) const;
+    // At the end of a turn: every gingerbread climbs one place or escapes at the top;
+    // true when there was a gingerbread. Once between two touches of a piece.
+    bool MoveGingerbread();
+    // At the end of a turn: may turn the bottom piece of a marker column into a gingerbread.
+    bool GenerateGingerbread();
+    int MarshmallowOnBoard() const;
+    // The refill may create a marshmallow: fewer on the board than the targets need plus the margin.
+    bool CheckGenerateMarshmallow();
+    // Collectibles of `color` on the board; every collectible for 0.
+    int CollectibleOnBoard(int color) const;
+    static ITEM_TYPE ColorToCollectible(int color);
+    // The collectible types the refill may create, one entry per missing collectible.
+    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     void BeginBooster();
     eng::Routine StartTargetPopup();
     void DestroyBoosterItems(Item* item);
@@ -163,10 +182,6 @@ public:
     void CollectWaffle(Waffle* waffle);
     void CollectCage(Cage* cage);
     bool CollectCollectible();
-    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
-    bool CheckGenerateMarshmallow();
-    bool MoveGingerbread();
-    bool GenerateGingerbread();
     eng::Routine PreWinAutoPlay();
     void SaveLevelInfo();
     void ShowInspiringPopup();

@@ -178,7 +178,7 @@ r. ## p. b. b.
 }
 
 TEST_F(SpawnTest, MarshmallowsComeWithTheRefillUntilTheTargetAndItsMarginAreOnTheBoard) {
-    Play(R"(moves: 30
+    Play(R"(moves: 60
 target_1: 3,2
 marshmallow_more_than_target: 1
 ?. ?. ?. ?. ?.
@@ -188,14 +188,21 @@ marshmallow_more_than_target: 1
 )",
          7);
     EXPECT_TRUE(board().CheckGenerateMarshmallow());
-    int most = 0;
+    // Destroyed marshmallows count for the target, so the bound falls as play goes on.
+    bool reached = false;
     for (int turn = 0; turn < 40; ++turn) {
         for (int k = 0; k < 5 && !LineDownColumn((turn + k) % 5, &Item::IsMarshmallow); ++k) {
         }
-        most = std::max(most, Count(&Item::IsMarshmallow));
-        ASSERT_LE(Count(&Item::IsMarshmallow), 3) << Text();
+        int bound = std::max(board().target1Left, 0) + 1;
+        int now = Count(&Item::IsMarshmallow);
+        // Never more than the target and its margin asked for at the start.
+        ASSERT_LE(now, 3) << Text();
+        reached = reached || now >= bound;
+        if (now >= bound) {
+            EXPECT_FALSE(board().CheckGenerateMarshmallow());
+        }
     }
-    EXPECT_EQ(most, 3);
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(SpawnTest, MarshmallowAndCollectibleDecisionsFollowTheCountsLeft) {

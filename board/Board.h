@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "board/LaterParts.h"
+#include "board/targets/UITarget.h"
+#include "board/targets/UITop.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -26,7 +28,8 @@ class Waffle;
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
-// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
+// targets/BoardTargets.cpp (targets and their icons);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -150,6 +153,17 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
+    // --- targets (targets/BoardTargets.cpp)
+    // Counts a piece that starts being destroyed, a removed waffle layer or cage
+    // towards the first slot that wants it, and sends its icon to that slot.
+    void CollectItem(Item* item);
+    void CollectWaffle(Waffle* waffle);
+    void CollectCage(Cage* cage);
+    // Collects at most one wanted collectible standing on a collect place.
+    bool CollectCollectible();
+    // Flies the icon to the HUD slot `order`, lowering the slot's shown number when it lands.
+    eng::Routine CollectItemAnim(eng::Handle<eng::GameObject> item, int order);
+
     // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     // The piece a gingerbread in `node` would swap with.
     Item* GetUpperItem(const Node* node) const;
@@ -159,10 +173,6 @@ public:
     void HideHint();
     eng::Routine ShowHint();
     eng::Routine CheckHint();
-    void CollectItem(Item* item);
-    void CollectWaffle(Waffle* waffle);
-    void CollectCage(Cage* cage);
-    bool CollectCollectible();
     std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
     bool CheckGenerateMarshmallow();
     bool MoveGingerbread();
@@ -173,6 +183,9 @@ public:
     eng::Routine ShowPopupAds();
 
 private:
+    // An icon of that target type (and colour) at `from`, on its way to `slot`.
+    void FlyTargetIcon(TARGET_TYPE type, int color, eng::Vec3 from, int slot);
+
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a
     // blast reaches a rainbow during another one). Each counts in `matching`.

@@ -47,6 +47,8 @@ void UITarget::Start() {
             s.amount->text = std::to_string(level->TargetAmount(k));
         }
     }
+    // A level that counts nothing here (a score target) shows no empty panel.
+    if (auto* backdrop = gameObject()->GetComponent<eng::UIImage>()) backdrop->SetEnabled(!shown.empty());
     // The slots in use share the panel, centred.
     for (size_t n = 0; n < shown.size(); ++n) {
         auto* rt = shown[n]->GetComponent<eng::RectTransform>();

@@ -25,9 +25,9 @@ constexpr int kWidestColumns = 9;
 float Frame() { return Tile{}.borderPosition + 0.08f - Board::NodeSize() / 2; }
 // Empty space between the frame and the screen's edges.
 constexpr float kMargin = 0.32f;
-// The top bar's share of the screen height; the board stays centred, so the same
-// share is kept free at the bottom.
-constexpr float kBarShare = 0.12f;
+// The level display's share of the screen height; the board stays centred, so the
+// same share is kept free at the bottom.
+constexpr float kBarShare = kHudHeight / 1280.0f;
 
 constexpr const char* kBackground = "Sprites/Backgrounds/play";
 // The background picture's proportions (its view box is 720 x 1280).
@@ -91,9 +91,9 @@ void BuildPlayScene(eng::Engine& engine) {
     view->background = eng::MakeHandle(background);
 
     // Other subsystems find the board by this name.
-    engine.CreateObject("Board")->AddComponent<Board>();
+    Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 
-    PlayHud::Create(engine);
+    BuildPlayHud(engine, *board);
 }
 
 void RegisterPlayScene(eng::Engine& engine) {

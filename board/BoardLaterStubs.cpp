@@ -1,6 +1,6 @@
 // The operations that the turn calls but that belong to subsystems still to
-// come: targets and the level display, hints, the level end,
-// boosters, the tutorial and the popups. They are called from their real places
+// come: hints, the level end, boosters, the tutorial and the
+// popups. They are called from their real places
 // and do nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
 #include "board/Item.h"
@@ -9,15 +9,6 @@
 #include "board/Tile.h"
 #include "engine/Engine.h"
 #include "services/AudioManager.h"
-
-// --- targets, score and the level display
-void Board::CollectItem(Item*) {}
-void Board::CollectWaffle(Waffle*) {}
-void Board::CollectCage(Cage*) {}
-bool Board::CollectCollectible() { return false; }
-void UITop::DecreaseMoves(bool) {}
-void UITop::UpdateProgressBar(int) {}
-void UITop::UpdateScoreAmount(int) {}
 
 // --- hints
 void Board::HideHint() { hintItems.clear(); }

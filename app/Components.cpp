@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
+#include "meta/screens/ScreenComponents.h"
 #include "services/AudioComponents.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void RegisterComponents() {
     eng::RegisterAudioComponents();
     RegisterAudioServiceComponents();
     eng::RegisterEffectComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace app

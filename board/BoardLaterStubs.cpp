@@ -75,4 +75,3 @@ void Board::DestroyBoosterItems(Item*) {}
 void Help::Show() {}
 void Help::Hide() {}
 void Help::HideOnSwapBack() {}
-void PopupOpener::OpenPopup() {}

@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "meta/screens/PopupOpener.h"
 
 // The top bar: moves, score and the star progress.
 class UITop : public eng::Behaviour {
@@ -31,10 +32,4 @@ public:
     void Show();
     void Hide();
     void HideOnSwapBack();
-};
-
-// Opens one popup template.
-class PopupOpener : public eng::Behaviour {
-public:
-    void OpenPopup();
 };

@@ -1,4 +1,5 @@
 #include "app/Modes.h"
+#include "app/StartScenes.h"
 #include "board/BoardComponents.h"
 #include "engine/Audio.h"
 #include "engine/EffectComponents.h"
@@ -20,6 +21,7 @@ void RegisterComponents() {
     RegisterAudioServiceComponents();
     eng::RegisterEffectComponents();
     RegisterScreenComponents();
+    RegisterStartSceneComponents();
 }
 
 }  // namespace app

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/UIEvent.h"
@@ -16,6 +18,8 @@ public:
     static constexpr float kClickDelay = 0.1f;
 
     bool interactable = true;
+    // Pictures of its image for the pressed and the disabled look (empty: the tint only).
+    std::string pressedSprite, disabledSprite;
     eng::UIEvent<> onClick;
     eng::Handle<eng::Animator> m_animator;
 
@@ -29,4 +33,8 @@ public:
 
 private:
     eng::Routine InvokeOnClickAction();
+    void ShowState();
+    std::string normalSprite_;
+    bool swapped_ = false;
+    double pressedUntil_ = -1;
 };

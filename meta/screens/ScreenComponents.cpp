@@ -6,9 +6,13 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "meta/screens/AnimatedButton.h"
+#include "meta/screens/BackKey.h"
+#include "meta/screens/ExitGame.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
+#include "meta/screens/SplashScene.h"
 #include "meta/screens/Transition.h"
+#include "meta/screens/UISettings.h"
 
 namespace {
 using json = nlohmann::json;
@@ -21,6 +25,14 @@ bool OnlyKeys(const char* type, const json& j, std::initializer_list<const char*
         if (!known) return err = eng::Str(type, ": unknown key \"", k, "\""), false;
     }
     return true;
+}
+
+template <class T>
+void RegisterPlain(const char* type) {
+    eng::ComponentFactory::Register(type, [type](eng::GameObject& o, const json& j, std::string& err) {
+        o.AddComponent<T>();
+        return OnlyKeys(type, j, {}, err);
+    });
 }
 
 bool ReadColour(const json& j, const char* key, eng::Color& out, std::string& err) {
@@ -57,11 +69,21 @@ void RegisterScreenComponents() {
     });
     ComponentFactory::Register("AnimatedButton", [](eng::GameObject& o, const json& j, std::string& err) {
         auto* b = o.AddComponent<AnimatedButton>();
-        if (!OnlyKeys("AnimatedButton", j, {"interactable"}, err)) return false;
+        if (!OnlyKeys("AnimatedButton", j, {"interactable", "pressedSprite", "disabledSprite"}, err)) return false;
+        if (!ReadText(j, "pressedSprite", b->pressedSprite, err) || !ReadText(j, "disabledSprite", b->disabledSprite, err))
+            return false;
         if (j.contains("interactable") && !j["interactable"].is_boolean())
             return err = "AnimatedButton: \"interactable\" must be true or false", false;
         b->interactable = j.value("interactable", true);
         return true;
+    });
+    RegisterPlain<SplashScene>("SplashScene");
+    RegisterPlain<UISettings>("UISettings");
+    RegisterPlain<UISettingsPopup>("UISettingsPopup");
+    RegisterPlain<BackKey>("BackKey");
+    ComponentFactory::Register("ExitGame", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* e = o.AddComponent<ExitGame>();
+        return OnlyKeys("ExitGame", j, {"storeAddress"}, err) && ReadText(j, "storeAddress", e->storeAddress, err);
     });
     ComponentFactory::Register("SceneTransition", [](eng::GameObject& o, const json& j, std::string& err) {
         auto* t = o.AddComponent<SceneTransition>();

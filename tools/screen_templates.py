@@ -155,9 +155,9 @@ templates["Prefabs/Common/ExitGame"] = popup(
     [title("Leave?", 280),
      node("Message", (0, 120), [rect((480, 130)), text("Do you want to leave the game?", 40, BROWN, outline=None,
                                                         wrap=True)]),
-     button("Continue", "Play on", (0, -30)),
-     button("Exit", "Exit", (0, -170)),
-     node("Rate", (0, -260), [rect((300, 56)), {"type": "UIImage", "color": [1, 1, 1, 0]}, {"type": "AnimatedButton"}],
+     button("Continue", "Play on", (0, -10)),
+     button("Exit", "Exit", (0, -140)),
+     node("Rate", (0, -228), [rect((300, 56)), {"type": "UIImage", "color": [1, 1, 1, 0]}, {"type": "AnimatedButton"}],
           [node("Label", (0, 0), [rect((300, 56)), text("Rate the game", 32, BROWN, outline=None)])])])
 
 

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "meta/screens/PopupOpener.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ constexpr float kMargin = 0.32f;
 constexpr float kBarShare = kHudHeight / 1280.0f;
 
 constexpr const char* kBackground = "Sprites/Backgrounds/play";
+constexpr const char* kSettingsButton = "Prefabs/PlayScene/UI/SettingsButton";
 // The background picture's proportions (its view box is 720 x 1280).
 constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 // Grown a hair past the view, so the picture's own edge pixels never show.
@@ -94,6 +96,9 @@ void BuildPlayScene(eng::Engine& engine) {
     Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 
     BuildPlayHud(engine, *board);
+    // Popups open above the top bar; the settings button sits below them.
+    eng::GameObject* uiRoot = PopupOpener::CreateUIRoot(engine);
+    if (eng::GameObject* settings = engine.Instantiate(kSettingsButton, uiRoot)) settings->name = "Settings";
 }
 
 void RegisterPlayScene(eng::Engine& engine) {

@@ -43,4 +43,3 @@ void Board::DestroyBoosterItems(Item*) {}
 void Help::Show() {}
 void Help::Hide() {}
 void Help::HideOnSwapBack() {}
-void PopupOpener::OpenPopup() {}

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "meta/screens/PopupOpener.h"
 
 // The tutorial of the first levels.
 class Help : public eng::Behaviour {
@@ -19,10 +20,4 @@ public:
     void Show();
     void Hide();
     void HideOnSwapBack();
-};
-
-// Opens one popup template.
-class PopupOpener : public eng::Behaviour {
-public:
-    void OpenPopup();
 };

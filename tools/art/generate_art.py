@@ -25,6 +25,7 @@ import hud  # noqa: E402
 import items  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
+import screens  # noqa: E402
 from palette import CAPITAL, COLOURS, ORDER  # noqa: E402
 from svgwriter import Svg  # noqa: E402
 
@@ -104,6 +105,7 @@ def catalogue():
     out["Sprites/Backgrounds/play"] = scenes.play_background()
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
+    out.update(screens.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

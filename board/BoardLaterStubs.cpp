@@ -71,7 +71,3 @@ eng::Routine Board::ShowPopupAds() { co_return; }
 void Board::BeginBooster() {}
 void Board::DestroyBoosterItems(Item*) {}
 
-// --- tutorial and popups
-void Help::Show() {}
-void Help::Hide() {}
-void Help::HideOnSwapBack() {}

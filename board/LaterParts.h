@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/PopupOpener.h"
 
 // The top bar: moves, score and the star progress.
@@ -23,13 +24,3 @@ public:
 // The target panel of the level display.
 class UITarget : public eng::Behaviour {};
 
-// The tutorial of the first levels.
-class Help : public eng::Behaviour {
-public:
-    static inline eng::Handle<Help> instance;
-    int step = 0;
-    bool help = false;  // the tutorial is active in this level
-    void Show();
-    void Hide();
-    void HideOnSwapBack();
-};

@@ -8,6 +8,7 @@
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/ExitGame.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
 #include "meta/screens/SplashScene.h"
@@ -81,6 +82,18 @@ void RegisterScreenComponents() {
     RegisterPlain<UISettings>("UISettings");
     RegisterPlain<UISettingsPopup>("UISettingsPopup");
     RegisterPlain<BackKey>("BackKey");
+    RegisterPlain<HelpPopup>("HelpPopup");
+    ComponentFactory::Register("HelpControl", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<HelpControl>();
+        if (!OnlyKeys("HelpControl", j, {"kind"}, err)) return false;
+        std::string kind = "mask";
+        if (!ReadText(j, "kind", kind, err)) return false;
+        if (kind == "next") c->kind = HelpControl::Kind::next;
+        else if (kind == "skip") c->kind = HelpControl::Kind::skip;
+        else if (kind == "mask") c->kind = HelpControl::Kind::mask;
+        else return err = "HelpControl: \"kind\" must be next, skip or mask", false;
+        return true;
+    });
     ComponentFactory::Register("ExitGame", [](eng::GameObject& o, const json& j, std::string& err) {
         auto* e = o.AddComponent<ExitGame>();
         return OnlyKeys("ExitGame", j, {"storeAddress"}, err) && ReadText(j, "storeAddress", e->storeAddress, err);

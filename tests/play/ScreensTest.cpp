@@ -139,3 +139,37 @@ TEST_F(ScreensTest, APopupOverThePlaySceneDrawsItsPanelAboveTheDimmedBoardAndBut
     EXPECT_NEAR(Brightness(boardAfter), 0.4 * Brightness(boardBefore) + 3 * 6, 12);
     EXPECT_NEAR(Brightness(buttonAfter), 0.4 * Brightness(buttonBefore) + 3 * 6, 12);
 }
+
+TEST_F(ScreensTest, TutorialPanelDrawsItsCardHandAndMaskOverTheBoardAndNextLeadsOn) {
+    Play(1, 3);
+    eng::GameObject* help = engine.Find("Help");
+    ASSERT_NE(help, nullptr);
+    eng::GameObject* first = help->FindChild("Level 1 Step 1");
+    ASSERT_NE(first, nullptr) << "the first hint shows once the level waits for a swap";
+    // Next, pressed where it is drawn: the board ignores that touch, the swap step follows.
+    eng::GameObject* next = first->FindChild("Next");
+    ASSERT_NE(next, nullptr);
+    eng::Vec2 at = Screen(next->position());
+    engine.input().PointerDown(at);
+    console.Step(1.0 / 60);
+    EXPECT_TRUE(Configure::instance->touchIsSwallowed);
+    engine.input().PointerUp(at);
+    console.Step(0.5);
+    EXPECT_FALSE(Configure::instance->touchIsSwallowed);
+    eng::GameObject* second = help->FindChild("Level 1 Step 2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->activeSelf());
+    Render();
+    NoPlaceholders();
+    // The two cells of the allowed swap (cells 5 and 14: column 5 of the first two rows) stay bright;
+    // the rest of the board lies under the mask.
+    Board& b = board();
+    auto cell = [&](int i, int j) { return At(b.NodeLocalPosition(i, j) + eng::Vec3{0.3f, 0.3f, 0}); };
+    int open = Brightness(cell(1, 5)), masked = Brightness(cell(5, 1));
+    EXPECT_GT(open, 600) << "an uncovered cell";
+    EXPECT_LT(masked, 400) << "a cell under the mask";
+    // The card below the board shows its own picture, not the placeholder.
+    eng::Rgba card = At(second->position() + eng::Vec3{-2.6f, 0, 0});
+    EXPECT_GT(card.r, 230);
+    EXPECT_GT(card.g, 200);
+}

@@ -8,9 +8,12 @@
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/ExitGame.h"
+#include "meta/screens/FindC.h"
 #include "meta/screens/Help.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
+#include "meta/screens/ResourceManager.h"
+#include "meta/screens/ScreenFit.h"
 #include "meta/screens/SplashScene.h"
 #include "meta/screens/Transition.h"
 #include "meta/screens/UISettings.h"
@@ -83,6 +86,32 @@ void RegisterScreenComponents() {
     RegisterPlain<UISettingsPopup>("UISettingsPopup");
     RegisterPlain<BackKey>("BackKey");
     RegisterPlain<HelpPopup>("HelpPopup");
+    RegisterPlain<ScaleToScreenSize>("ScaleToScreenSize");
+    ComponentFactory::Register("UICameraManger", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<UICameraManger>();
+        if (!OnlyKeys("UICameraManger", j, {"index"}, err)) return false;
+        if (j.contains("index") && !j["index"].is_number_integer()) return err = "UICameraManger: \"index\" must be a whole number", false;
+        c->index = j.value("index", 0);
+        return true;
+    });
+    ComponentFactory::Register("FindC", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<FindC>();
+        return OnlyKeys("FindC", j, {"com"}, err) && ReadText(j, "com", c->com, err);
+    });
+    ComponentFactory::Register("ResourceManager", [](eng::GameObject& o, const json& j, std::string& err) {
+        if (!OnlyKeys("ResourceManager", j, {"ReplacementTextures"}, err)) return false;
+        std::vector<MyTexture> list;
+        if (j.contains("ReplacementTextures")) {
+            if (!j["ReplacementTextures"].is_array()) return err = "ResourceManager: \"ReplacementTextures\" must be a list", false;
+            for (auto& t : j["ReplacementTextures"]) {
+                if (!t.is_string()) return err = "ResourceManager: each replacement is a text asset path", false;
+                list.push_back({t.get<std::string>(), ""});
+            }
+        }
+        // The list is in place before it wakes and starts loading.
+        o.AddComponent<ResourceManager>()->ReplacementTextures = std::move(list);
+        return true;
+    });
     ComponentFactory::Register("HelpControl", [](eng::GameObject& o, const json& j, std::string& err) {
         auto* c = o.AddComponent<HelpControl>();
         if (!OnlyKeys("HelpControl", j, {"kind"}, err)) return false;

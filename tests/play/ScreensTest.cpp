@@ -5,6 +5,8 @@
 #include "board/Board.h"
 #include "core/Configure.h"
 #include "engine/GameObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/UIImage.h"
 #include "engine/UILayout.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/Transition.h"
@@ -172,4 +174,21 @@ TEST_F(ScreensTest, TutorialPanelDrawsItsCardHandAndMaskOverTheBoardAndNextLeads
     eng::Rgba card = At(second->position() + eng::Vec3{-2.6f, 0, 0});
     EXPECT_GT(card.r, 230);
     EXPECT_GT(card.g, 200);
+}
+
+TEST_F(ScreensTest, TheSettingsPopupsSwitchesFlipAndKeepMusicAndSound) {
+    Play(1, 3);
+    Click("Settings");
+    console.Step(0.5);
+    auto& settings = engine.settings();
+    int music = settings.GetInt("music_on", 0), sound = settings.GetInt("sound_on", 0);
+    Click("SettingsPopup(Clone)/Music");
+    Click("SettingsPopup(Clone)/Sound");
+    EXPECT_EQ(settings.GetInt("music_on", 0), 1 - music);
+    EXPECT_EQ(settings.GetInt("sound_on", 0), 1 - sound);
+    // The switch shows its new state.
+    auto* image = console.FindButton("SettingsPopup(Clone)/Music")->GetComponent<eng::UIImage>();
+    EXPECT_EQ(image->sprite, music ? "Sprites/Screens/icon_music_off" : "Sprites/Screens/icon_music_on");
+    Click("SettingsPopup(Clone)/Music");
+    EXPECT_EQ(settings.GetInt("music_on", 0), music);
 }

@@ -327,7 +327,8 @@ bool PlayConsole::Click(const std::string& path, std::string& error) {
             pressed = t->Click();
         }
     }
-    if (!pressed) return error = "no button " + path, false;
+    if (!g) return error = "no button " + path, false;
+    if (!pressed) return error = "the button " + path + " cannot be pressed now", false;
     Frame();
     WaitForTransition();
     return true;

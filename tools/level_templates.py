@@ -204,6 +204,12 @@ def help_panel(level, step):
                         {"property": "position", "keys": [[0, start[0], start[1]], [0.3, start[0], start[1]],
                                                           [1.0, end[0], end[1]], [1.6, end[0], end[1]]]}]}}}])
         children.append(hand)
+    if (level, step) in HELP_NEXT:
+        # A step read before playing: the whole board waits under the mask for Next.
+        w, h = round(columns * 0.96 + 0.6, 3), round(rows * 0.96 + 0.6, 3)
+        children.append(part("Mask", SCREENS + "help_mask", (0, 0), (w, h), -5,
+                             [{"type": "BoxCollider2D", "size": [w, h]}, {"type": "HelpControl", "kind": "mask"}],
+                             MASK_COLOUR))
     children.append(part("Skip", SCREENS + "icon_close", (2.75, card_y + 1.25), (0.7, 0.7), 53,
                          [{"type": "CircleCollider2D", "radius": 0.35}, {"type": "HelpControl", "kind": "skip"}]))
     if (level, step) in HELP_NEXT:

@@ -148,6 +148,11 @@ TEST_F(ScreensTest, TutorialPanelDrawsItsCardHandAndMaskOverTheBoardAndNextLeads
     ASSERT_NE(help, nullptr);
     eng::GameObject* first = help->FindChild("Level 1 Step 1");
     ASSERT_NE(first, nullptr) << "the first hint shows once the level waits for a swap";
+    // Until Next is pressed the board lies under the mask and takes no swap.
+    std::string error;
+    ASSERT_TRUE(console.Drag(5, 1, app::PlayConsole::Direction::right, error)) << error;
+    EXPECT_FALSE(board().lockSwap);
+    EXPECT_FALSE(Configure::instance->touchIsSwallowed) << "released with the finger";
     // Next, pressed where it is drawn: the board ignores that touch, the swap step follows.
     eng::GameObject* next = first->FindChild("Next");
     ASSERT_NE(next, nullptr);

@@ -18,10 +18,10 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "meta/GameData.h"
 #include "engine/Log.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "meta/GameData.h"
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/Popup.h"
@@ -109,7 +109,7 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
-    "player                   print the player data (coins, open level, stocks) as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks, levels) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
@@ -329,7 +329,8 @@ bool PlayConsole::Click(const std::string& path, std::string& error) {
             pressed = t->Click();
         }
     }
-    if (!pressed) return error = "no button " + path, false;
+    if (!g) return error = "no button " + path, false;
+    if (!pressed) return error = "the button " + path + " cannot be pressed now", false;
     Frame();
     WaitForTransition();
     return true;
@@ -401,6 +402,13 @@ std::string PlayConsole::PlayerText() const {
       << "beginFiveMoves=" << d->beginFiveMoves << '\n'
       << "beginRainbow=" << d->beginRainbow << '\n'
       << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    // The best result of every level played: level.N=score,stars.
+    for (const LevelRecord& r : d->levelStatistics) {
+        auto number = StoredInt32(r.value(Configure::level_number, nlohmann::ordered_json()));
+        auto score = StoredInt32(r.value(Configure::level_score, nlohmann::ordered_json()));
+        auto star = StoredInt32(r.value(Configure::level_star, nlohmann::ordered_json()));
+        if (number && score && star) o << "level." << *number << '=' << *score << ',' << *star << '\n';
+    }
     return o.str();
 }
 

@@ -19,7 +19,3 @@ eng::Routine Board::CheckHint() { co_return; }
 void Board::BeginBooster() {}
 void Board::DestroyBoosterItems(Item*) {}
 
-// --- tutorial and popups
-void Help::Show() {}
-void Help::Hide() {}
-void Help::HideOnSwapBack() {}

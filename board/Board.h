@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "board/LaterParts.h"
+#include "board/targets/UITarget.h"
+#include "board/targets/UITop.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -13,6 +15,7 @@ namespace eng {
 class GameObject;
 }
 class Cage;
+struct LevelDefinition;
 class Item;
 class Node;
 class Waffle;
@@ -26,7 +29,10 @@ class Waffle;
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
-// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
+// BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
+// targets/BoardTargets.cpp (targets and their icons), levelend/BoardLevelEnd.cpp
+// (the level's start and end);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -47,6 +53,7 @@ public:
     int matching = 0;
     bool movingGingerbread = false, generatingGingerbread = false, skipGenerateGingerbread = false;
     bool showingInspiringPopup = false;
+    bool playingOut = false;  // the bonus play-out runs, from the win until the win popup opens
     int skipGingerbreadCount = 0;
     std::vector<eng::Handle<Item>> changingList, sameColorList;
     eng::Handle<Item> touchedItem, swappedItem;
@@ -150,29 +157,69 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // --- targets (targets/BoardTargets.cpp)
+    // Counts a piece that starts being destroyed, a removed waffle layer or cage
+    // towards the first slot that wants it, and sends its icon to that slot.
+    void CollectItem(Item* item);
+    void CollectWaffle(Waffle* waffle);
+    void CollectCage(Cage* cage);
+    // Collects at most one wanted collectible standing on a collect place.
+    bool CollectCollectible();
+    // Flies the icon to the HUD slot `order`, lowering the slot's shown number when it lands.
+    eng::Routine CollectItemAnim(eng::Handle<eng::GameObject> item, int order);
+
+    // --- spawned pieces (BoardSpawn.cpp)
+    bool IsGingerbreadTarget() const;
+    // In node order; pointers good for the current frame only.
+    std::vector<Item*> GingerbreadOnBoard() const;
     // The piece a gingerbread in `node` would swap with.
     Item* GetUpperItem(const Node* node) const;
-    void BeginBooster();
+    // At the end of a turn: every gingerbread climbs one place or escapes at the top;
+    // true when there was a gingerbread. Once between two touches of a piece.
+    bool MoveGingerbread();
+    // At the end of a turn: may turn the bottom piece of a marker column into a gingerbread.
+    bool GenerateGingerbread();
+    int MarshmallowOnBoard() const;
+    // The refill may create a marshmallow: fewer on the board than the targets need plus the margin.
+    bool CheckGenerateMarshmallow();
+    // Collectibles of `color` on the board; every collectible for 0.
+    int CollectibleOnBoard(int color) const;
+    static ITEM_TYPE ColorToCollectible(int color);
+    // The collectible types the refill may create, one entry per missing collectible.
+    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
+
+    // --- level start and end (levelend/BoardLevelEnd.cpp)
+    void TargetPopup();
+    // The level start: the target popup, then play (the tutorial or the hint search).
     eng::Routine StartTargetPopup();
+    eng::Routine Plus5MovesPopup();
+    // All four target counts are 0.
+    bool IsLevelCompleted() const;
+    // One of the three encouraging popups, drawn at random, for a long cascade.
+    void ShowInspiringPopup();
+    eng::Routine InspiringPopup(eng::Handle<PopupOpener> popupOpener, int encouraging);
+    // The bonus play-out of a win with moves left: the moves become breakers, every special fires.
+    eng::Routine PreWinAutoPlay();
+    // Up to `number` distinct plain cookies drawn at random.
+    std::vector<Item*> GetRandomItems(int number);
+    std::vector<Item*> GetAllSpecialItems() const;
+    static int StarsFor(int score, const LevelDefinition& level);
+    // Stars, statistics, the next level and the coins of a win.
+    void SaveLevelInfo();
+    void ShowAds();
+    eng::Routine ShowPopupAds();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    void BeginBooster();
     void DestroyBoosterItems(Item* item);
     void HideHint();
     eng::Routine ShowHint();
     eng::Routine CheckHint();
-    void CollectItem(Item* item);
-    void CollectWaffle(Waffle* waffle);
-    void CollectCage(Cage* cage);
-    bool CollectCollectible();
-    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
-    bool CheckGenerateMarshmallow();
-    bool MoveGingerbread();
-    bool GenerateGingerbread();
-    eng::Routine PreWinAutoPlay();
-    void SaveLevelInfo();
-    void ShowInspiringPopup();
-    eng::Routine ShowPopupAds();
 
 private:
+    // An icon of that target type (and colour) at `from`, on its way to `slot`.
+    void FlyTargetIcon(TARGET_TYPE type, int color, eng::Vec3 from, int slot);
+
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a
     // blast reaches a rainbow during another one). Each counts in `matching`.

@@ -576,6 +576,30 @@ std::vector<std::string> CheckLevelRules(const LevelDefinition& lv) {
     }
     if (lv.tileLayerData.size() != size_t(lv.CellCount()) || lv.itemLayerData.size() != size_t(lv.CellCount()))
         return errors;
+    // The columns where a target's pieces are made lie on the grid, and the cell they
+    // are made in is no hole: a gingerbread replaces the bottom piece, a collectible
+    // enters at the top. (Collect places off the grid are only skipped.)
+    auto usable = [&](int i, int j) { return lv.tileLayerData[size_t(lv.Cell(i, j))] != TILE_TYPE::NONE; };
+    struct ColumnMarkers {
+        bool used;
+        const char* key;
+        const std::vector<int>& columns;
+        int row;  // where the pieces are made
+    };
+    const bool gingerbread = lv.HasTarget(TARGET_TYPE::GINGERBREAD), collectible = lv.HasTarget(TARGET_TYPE::COLLECTIBLE);
+    for (const ColumnMarkers& m :
+         {ColumnMarkers{gingerbread, "gingerbread_generate_marker", lv.gingerbreadMarkers, lv.row - 1},
+          ColumnMarkers{collectible, "collectible_generate_marker", lv.collectibleGenerateMarkers, 0}}) {
+        if (!m.used) continue;
+        for (int c : m.columns) {
+            if (c < 0 || c >= lv.column)
+                errors.push_back(std::string("property \"") + m.key + "\": column " + std::to_string(c) +
+                                 " is outside the grid (columns 0-" + std::to_string(lv.column - 1) + ")");
+            else if (!usable(m.row, c))
+                errors.push_back(std::string("property \"") + m.key + "\": column " + std::to_string(c) +
+                                 " has a hole in row " + std::to_string(m.row) + ", where its pieces are made");
+        }
+    }
     // A run of three or more fixed pieces of one colour along a row or a column.
     auto colorAt = [&](int i, int j) {
         int cell = lv.Cell(i, j);

@@ -462,3 +462,31 @@ TEST(LevelReaderTest, UnknownPropertiesAreReportedAndErrorsWhenStrict) {
     EXPECT_EQ(fromFile.level.row, 2);
     EXPECT_FALSE(ReadLevelFile(Regress("level-text-typo.txt"), true).ok());
 }
+
+TEST(LevelReaderTest, SpawningMarkersMustNameUsableColumns) {
+    const std::string gingerbread = "target_1: 11,3\ngingerbread: 1,0,0,0,0,0\ngingerbread_weight: 1,0,0,0,0,0\n";
+    const std::string collectible = "target_1: 5,3,1\ncollectible_max_on_board: 2\n";
+    const std::string rows = "\n## b. g.\nb. g. ##\n";
+    struct Case {
+        std::string props;
+        const char* says;  // nullptr: fine
+    } cases[] = {
+        {gingerbread + "gingerbread_generate_marker: 0,1", nullptr},
+        {gingerbread + "gingerbread_generate_marker: 3", "column 3 is outside the grid"},
+        {gingerbread + "gingerbread_generate_marker: -1", "column -1 is outside the grid"},
+        {gingerbread + "gingerbread_generate_marker: 2", "column 2 has a hole in row 1"},
+        {collectible + "collectible_generate_marker: 1,2", nullptr},
+        {collectible + "collectible_generate_marker: 0", "column 0 has a hole in row 0"},
+        {collectible + "collectible_generate_marker: 7", "column 7 is outside the grid"},
+        // Markers of a target the level does not have are not used.
+        {"collectible_generate_marker: 9\ngingerbread_generate_marker: 9", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = LevelText::Parse(c.props + rows, "markers");
+        if (!c.says) {
+            EXPECT_TRUE(r.ok()) << c.props << "\n" << AllErrors(r);
+        } else {
+            EXPECT_TRUE(Mentions(r, {"markers", c.says})) << c.props << "\n" << AllErrors(r);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/HintGrid.h"
 #include "board/LaterParts.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
@@ -26,8 +27,10 @@ class Waffle;
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
-// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
-// BoardLaterStubs.cpp holds the operations of subsystems still to come.
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
+// BoardHintSearch.cpp (the move search), BoardHints.cpp (the hint routines),
+// BoardReshuffle.cpp (a board without moves); BoardLaterStubs.cpp holds the
+// operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -150,15 +153,42 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
+    // --- hints and the reshuffle of a board without moves
+    // The instance name of the open no-matches popup (spelled so).
+    static constexpr const char* kNoMatchesPopup = "NoMatchesdPopup(Clone)";
+    // Starts the search routine.
+    void Hint();
+    // Searches for a move once the board is free; shows it, or reshuffles a board without one.
+    eng::Routine CheckHint();
+    // After Configure.hintDelay shakes the suggested pieces, then searches again.
+    eng::Routine ShowHint();
+    // End of one shake: the piece turns back upright.
+    void OnCompleteShowHint(const eng::Handle<Item>& item);
+    // Stops the shakes and empties hintItems.
+    void HideHint();
+    // The three kinds of suggestion; each fills hintItems when it finds one. Only a
+    // swap that stands counts: a rainbow with a plain cookie, a breaker or a rainbow.
+    bool GetHintByRainbowItem();
+    bool GetHintByBreaker();
+    // Tries the level's colours in a new random order each time; empties hintItems when none.
+    bool GetHintByColor();
+    // The three searches in their order, on one reading of the board.
+    bool FindHint();
+    // Adds the node's piece to hintItems if it is matchable, of `color` and, when asked, movable.
+    void CheckHintNode(Node* node, int color, bool needMove);
+    // Shuffles the list in place with the game's random source.
+    static std::vector<int>& Shuffle(std::vector<int>& list);
+    // Every movable plain cookie takes a colour drawn by the level's weights.
+    void NoMoveRegenerate();
+    // A hint search is waiting for the board to be free.
+    bool HintSearchWaiting() const { return hintSearchWaiting_; }
+
     // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     // The piece a gingerbread in `node` would swap with.
     Item* GetUpperItem(const Node* node) const;
     void BeginBooster();
     eng::Routine StartTargetPopup();
     void DestroyBoosterItems(Item* item);
-    void HideHint();
-    eng::Routine ShowHint();
-    eng::Routine CheckHint();
     void CollectItem(Item* item);
     void CollectWaffle(Waffle* waffle);
     void CollectCage(Cage* cage);
@@ -173,6 +203,19 @@ public:
     eng::Routine ShowPopupAds();
 
 private:
+    // The popup, the slide out, the recolouring (bounded), the slide back.
+    eng::Routine Reshuffle();
+    void RemoveReshuffledLines();
+    void OpenNoMatchesPopup();
+    void CloseNoMatchesPopup(eng::GameObject* popup);
+    bool RainbowHintFromGrid();
+    bool BreakerHintFromGrid();
+    bool ColourHintFromGrid();
+    void TakeHint(const std::vector<int>& cells);
+    HintGrid hintGrid_;
+    std::vector<int> hintColors_;  // the colour order of the last search
+    bool hintSearchWaiting_ = false;
+
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a
     // blast reaches a rainbow during another one). Each counts in `matching`.

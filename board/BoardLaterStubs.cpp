@@ -1,5 +1,5 @@
 // The operations that the turn calls but that belong to subsystems still to
-// come: targets and the level display, spawned pieces, hints, the level end,
+// come: targets and the level display, spawned pieces, the level end,
 // boosters, the tutorial and the popups. They are called from their real places
 // and do nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
@@ -41,11 +41,6 @@ Item* Board::GetUpperItem(const Node* node) const {
     }
     return nullptr;
 }
-
-// --- hints
-void Board::HideHint() { hintItems.clear(); }
-eng::Routine Board::ShowHint() { co_return; }
-eng::Routine Board::CheckHint() { co_return; }
 
 // --- level start and end
 // The start sequence with its timing; the target popup itself comes with the popups.

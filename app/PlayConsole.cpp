@@ -1,6 +1,7 @@
 #include "app/PlayConsole.h"
 #include "app/PlayScene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "board/Board.h"
 #include "board/BoardText.h"
 #include "board/Cage.h"
+#include "board/Item.h"
 #include "board/Node.h"
 #include "board/Waffle.h"
 #include "core/Configure.h"
@@ -194,8 +196,9 @@ bool PlayConsole::Tap(int row, int column, std::string& error) {
 bool PlayConsole::Settled() const {
     Board* b = board();
     if (!b) return false;
+    // A hint search still waiting for the board may yet find no move and reshuffle it.
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
-                 b->matching <= 0;
+                 b->matching <= 0 && !b->HintSearchWaiting();
     if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
@@ -235,6 +238,18 @@ std::string PlayConsole::LayersText() const {
         cages += '\n';
     }
     return waffles + cages;
+}
+
+std::string PlayConsole::HintText() const {
+    Board* b = board();
+    if (!b) return {};
+    bool shown = std::any_of(b->hintItems.begin(), b->hintItems.end(), [](auto& h) { return !h.expired(); });
+    if (!shown && !b->FindHint()) return "none\n";
+    std::string out;
+    for (auto& h : b->hintItems)
+        if (Item* p = h.get(); p && p->node)
+            out += (out.empty() ? "" : " ") + std::to_string(p->node->i) + "," + std::to_string(p->node->j);
+    return out + "\n";
 }
 
 std::string PlayConsole::StateText() const {
@@ -302,6 +317,11 @@ std::string PlayConsole::Execute(std::string_view line) {
         if (!args(0)) return Error("usage: state");
         if (!board()) return Error("no level loaded");
         return StateText();
+    }
+    if (cmd == "hint") {
+        if (!args(0)) return Error("usage: hint");
+        if (!board()) return Error("no level loaded");
+        return HintText();
     }
     if (cmd == "drag") {
         int r, c;

@@ -20,7 +20,7 @@ namespace app {
 // 1/60 s of game time and nothing waits on the wall clock. One command a line:
 //
 //   seed N | set NAME VALUE | load PATH|NUMBER | board | layers | state
-//   drag R C left|right|up|down | tap R C | click NAME | step SECONDS | settle | quit
+//   drag R C left|right|up|down | tap R C | click NAME | step SECONDS | settle | hint | quit
 //
 // Each command answers with its result or "ok", and "error: <reason>" when it
 // cannot run; the session goes on either way.
@@ -46,8 +46,9 @@ public:
     bool LoadDefinition(const LevelDefinition& level, int number, std::string& error);
     bool Drag(int row, int column, Direction direction, std::string& error);
     bool Tap(int row, int column, std::string& error);
-    // Frames until the board waits for a swap with the lock clear and nothing
-    // counted, or a popup has opened once play began; false after kSettleLimit.
+    // Frames until the board waits for a swap with the lock clear, nothing counted
+    // and no hint search pending, or a popup has opened once play began; false
+    // after kSettleLimit.
     bool Settle(std::string& error);
     void Step(double seconds);
     // The board's state is one a player could act on (or a popup ends the level).
@@ -57,6 +58,9 @@ public:
     std::string BoardText() const;
     std::string LayersText() const;
     std::string StateText() const;
+    // The cells of the current move suggestion, "row,column" each, or "none"; when
+    // none is shown, the board's own search is run for one.
+    std::string HintText() const;
 
 private:
     bool StartPlay(std::string& error);

@@ -77,17 +77,21 @@ bool BreakerHint(const G& g, std::vector<int>& out) {
     return false;
 }
 
-// The target cell as the middle of the line: the pieces of colour c round it.
-bool MiddleHint(const G& g, int at, uint8_t c, std::vector<int>& out) {
+// Per colour, one byte per cell: kLines where a piece of the colour could be part of
+// the line, kMover where it could also be the piece that moves.
+constexpr uint8_t kLines = 1, kMover = 2;
+
+// The target cell as the middle of the line: the pieces of the colour round it.
+bool MiddleHint(const G& g, const std::vector<uint8_t>& m, int at, std::vector<int>& out) {
     auto around = Neighbours(g);
     std::array<int, 4> found{};
     int n = 0, h = 0, v = 0;
     for (int k = 0; k < 4; ++k)
-        if ((g.cells[size_t(at + around[size_t(k)])] & G::kColour) == c) {
+        if (m[size_t(at + around[size_t(k)])]) {
             found[size_t(n++)] = at + around[size_t(k)];
             (k < 2 ? h : v) += 1;
         }
-    auto movable = [&](int cell) { return (g.cells[size_t(cell)] & G::kMovable) != 0; };
+    auto movable = [&](int cell) { return (m[size_t(cell)] & kMover) != 0; };
     if (n == 3) {
         // [side, top, bottom]: the side piece moves in; [left, right, vertical]: the vertical one does.
         if ((h < v && movable(found[0])) || (v < h && movable(found[2]))) {
@@ -106,29 +110,37 @@ bool MiddleHint(const G& g, int at, uint8_t c, std::vector<int>& out) {
     return true;
 }
 
-bool ColourHint(const G& g, const std::vector<int>& colours, std::vector<int>& out) {
+bool ColourHint(const G& g, const std::vector<int>& colours, std::vector<uint8_t>& m, std::vector<int>& out) {
     // A colour with fewer than three matchable pieces can make no line.
     std::array<int, 8> count{};
     for (uint8_t cell : g.cells) count[cell & G::kColour] += 1;
+    auto around = Neighbours(g);
     for (int colour : colours) {
         if (colour < 1 || colour > 6 || count[size_t(colour)] < 3) continue;
-        uint8_t c = uint8_t(colour);
+        m.resize(g.cells.size());
+        for (size_t k = 0; k < g.cells.size(); ++k) {
+            uint8_t cell = g.cells[k];
+            m[k] = (cell & G::kColour) != colour ? 0 : (cell & G::kMovable) ? (kLines | kMover) : kLines;
+        }
         for (int j = 0; j < g.columns; ++j)
             for (int i = 0; i < g.rows; ++i) {
                 int at = g.Index(i, j);
-                // The target cell's piece is the one the swap moves away.
+                // The target cell's piece is the one the swap moves away, and every
+                // kind of move brings a neighbour of the colour in.
                 if (!(g.cells[size_t(at)] & G::kMovable)) continue;
+                if (!((m[size_t(at + around[0])] | m[size_t(at + around[1])] | m[size_t(at + around[2])] |
+                       m[size_t(at + around[3])]) & kMover))
+                    continue;
                 for (const Pattern& p : kOuter) {
                     int mover = at + p.mover.di * g.stride + p.mover.dj;
-                    if ((g.cells[size_t(mover)] & (G::kColour | G::kMovable)) != (c | G::kMovable)) continue;
+                    if (!(m[size_t(mover)] & kMover)) continue;
                     int first = at + p.first.di * g.stride + p.first.dj;
                     int second = at + p.second.di * g.stride + p.second.dj;
-                    if ((g.cells[size_t(first)] & G::kColour) != c || (g.cells[size_t(second)] & G::kColour) != c)
-                        continue;
+                    if (!m[size_t(first)] || !m[size_t(second)]) continue;
                     out = {mover, first, second};
                     return true;
                 }
-                if (MiddleHint(g, at, c, out)) return true;
+                if (MiddleHint(g, m, at, out)) return true;
             }
     }
     return false;
@@ -183,7 +195,7 @@ bool Board::ColourHintFromGrid() {
     if (level && !SameColours(hintColors_, level->usingColors)) hintColors_ = level->usingColors;
     Shuffle(hintColors_);
     std::vector<int> cells;
-    if (!ColourHint(hintGrid_, hintColors_, cells)) {
+    if (!ColourHint(hintGrid_, hintColors_, hintGrid_.scratch, cells)) {
         hintItems.clear();
         return false;
     }

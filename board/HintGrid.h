@@ -22,6 +22,7 @@ struct HintGrid {
     int rows = 0, columns = 0, stride = 0;
     std::vector<uint8_t> cells;  // row-major with the frame; Index(i, j) gives a cell
     std::vector<Item*> pieces;   // the same layout; good for the current frame only
+    std::vector<uint8_t> scratch;  // the search's own use, kept to save allocations
 
     void Read(const Board& board);
     int Index(int i, int j) const { return (i + kFrame) * stride + j + kFrame; }

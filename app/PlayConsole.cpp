@@ -196,10 +196,11 @@ bool PlayConsole::Tap(int row, int column, std::string& error) {
 bool PlayConsole::Settled() const {
     Board* b = board();
     if (!b) return false;
-    // A hint search still waiting for the board may yet find no move and reshuffle it.
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
-                 b->matching <= 0 && !b->HintSearchWaiting();
-    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
+                 b->matching <= 0;
+    // A hint search waiting for the free board may yet find no move and reshuffle
+    // it; behind a popup it waits for as long as the popup stays.
+    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still && !b->HintSearchWaiting();
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
 

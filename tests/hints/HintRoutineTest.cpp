@@ -279,3 +279,22 @@ TEST_F(HintRoutineTest, ARoutineStoppedEarlyLowersItsGuard) {
     board().Hint();
     EXPECT_EQ(ShakeStarts(3).size(), 1u);
 }
+
+TEST_F(HintRoutineTest, SettleWaitsForAPendingSearchButNotBehindAPopup) {
+    Play(kOneMove);
+    // A search waiting for the lock holds settle back ...
+    board().lockSwap = true;
+    board().Hint();
+    ASSERT_TRUE(board().HintSearchWaiting());
+    board().lockSwap = false;
+    EXPECT_FALSE(console.Settled());
+    Settle();
+    EXPECT_FALSE(board().HintSearchWaiting());
+    // ... but one left waiting when the level ends in a popup does not.
+    board().StopAllCoroutines();
+    board().state = GAME_STATE::OPENING_POPUP;
+    board().Hint();
+    Step(0.5);
+    EXPECT_TRUE(board().HintSearchWaiting());
+    EXPECT_TRUE(console.Settled());
+}

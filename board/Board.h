@@ -4,6 +4,8 @@
 
 #include "board/HintGrid.h"
 #include "board/LaterParts.h"
+#include "board/targets/UITarget.h"
+#include "board/targets/UITop.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -28,9 +30,10 @@ class Waffle;
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
 // of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
-// BoardHintSearch.cpp (the move search), BoardHints.cpp (the hint routines),
-// BoardReshuffle.cpp (a board without moves); BoardLaterStubs.cpp holds the
-// operations of subsystems still to come.
+// BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
+// targets/BoardTargets.cpp (targets and their icons), BoardHintSearch.cpp (the move
+// search), BoardHints.cpp (the hint routines), BoardReshuffle.cpp (a board without
+// moves); BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -183,20 +186,41 @@ public:
     // A hint search is waiting for the board to be free.
     bool HintSearchWaiting() const { return hintSearchWaiting_; }
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
-    // The piece a gingerbread in `node` would swap with.
-    Item* GetUpperItem(const Node* node) const;
-    void BeginBooster();
-    eng::Routine StartTargetPopup();
-    void DestroyBoosterItems(Item* item);
+    // --- targets (targets/BoardTargets.cpp)
+    // Counts a piece that starts being destroyed, a removed waffle layer or cage
+    // towards the first slot that wants it, and sends its icon to that slot.
     void CollectItem(Item* item);
     void CollectWaffle(Waffle* waffle);
     void CollectCage(Cage* cage);
+    // Collects at most one wanted collectible standing on a collect place.
     bool CollectCollectible();
-    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
-    bool CheckGenerateMarshmallow();
+    // Flies the icon to the HUD slot `order`, lowering the slot's shown number when it lands.
+    eng::Routine CollectItemAnim(eng::Handle<eng::GameObject> item, int order);
+
+    // --- spawned pieces (BoardSpawn.cpp)
+    bool IsGingerbreadTarget() const;
+    // In node order; pointers good for the current frame only.
+    std::vector<Item*> GingerbreadOnBoard() const;
+    // The piece a gingerbread in `node` would swap with.
+    Item* GetUpperItem(const Node* node) const;
+    // At the end of a turn: every gingerbread climbs one place or escapes at the top;
+    // true when there was a gingerbread. Once between two touches of a piece.
     bool MoveGingerbread();
+    // At the end of a turn: may turn the bottom piece of a marker column into a gingerbread.
     bool GenerateGingerbread();
+    int MarshmallowOnBoard() const;
+    // The refill may create a marshmallow: fewer on the board than the targets need plus the margin.
+    bool CheckGenerateMarshmallow();
+    // Collectibles of `color` on the board; every collectible for 0.
+    int CollectibleOnBoard(int color) const;
+    static ITEM_TYPE ColorToCollectible(int color);
+    // The collectible types the refill may create, one entry per missing collectible.
+    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    void BeginBooster();
+    eng::Routine StartTargetPopup();
+    void DestroyBoosterItems(Item* item);
     eng::Routine PreWinAutoPlay();
     void SaveLevelInfo();
     void ShowInspiringPopup();
@@ -215,6 +239,8 @@ private:
     HintGrid hintGrid_;
     std::vector<int> hintColors_;  // the colour order of the last search
     bool hintSearchWaiting_ = false;
+    // An icon of that target type (and colour) at `from`, on its way to `slot`.
+    void FlyTargetIcon(TARGET_TYPE type, int color, eng::Vec3 from, int slot);
 
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a

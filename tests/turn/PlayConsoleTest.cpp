@@ -85,18 +85,19 @@ TEST(PlayConsole, PlaysALevelFileThroughThePointerAndAnswersBadCommands) {
     std::istringstream in(out);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     // The settings object words its own complaint; only its form is checked here.
-    const size_t setLine = 30;
+    const size_t setLine = 32;
     ASSERT_GT(lines.size(), setLine);
     EXPECT_EQ(lines[setLine].rfind("error: ", 0), 0u) << lines[setLine];
     lines.erase(lines.begin() + setLine);
     std::vector<std::string> expected = {
-        "ok", "ok", "ok", "ok", "ok",
+        "ok", "ok", "ok", "ok swapped", "ok",
         "## ## ## ##",
         ".. .. .. p.",
         ".. .. o. o.",
         ".. o. p. p.",
         "p. p. o. o.",
         "o. o. p. o.",
+        "ok",
         "state=WAITING_USER_SWAP",
         "lockSwap=false",
         "moveLeft=19",
@@ -112,6 +113,7 @@ TEST(PlayConsole, PlaysALevelFileThroughThePointerAndAnswersBadCommands) {
         "flyingItems=0",
         "matching=0",
         "booster=NONE",
+        "ok",
         "error: unknown command bogus",
         "error: cell (9, 9) is not on the board",
         "error: usage: drag ROW COLUMN left|right|up|down",
@@ -180,16 +182,19 @@ TEST(PlayConsole, HintPrintsTheCellsOfTheSuggestionOrNone) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
-    ASSERT_EQ(lines.size(), 30u) << out;
+    ASSERT_EQ(lines.size(), 34u) << out;
     EXPECT_EQ(lines[0], "error: no level loaded");
     EXPECT_EQ(lines[4], "3,2 2,1 2,0");
-    EXPECT_EQ(lines[5], "error: usage: hint");
+    EXPECT_EQ(lines[5], "ok");
+    EXPECT_EQ(lines[6], "error: usage: hint");
     // Without hints a board without a move stays so; with them settle waits for the
     // reshuffle, after which there is a move.
-    EXPECT_EQ(lines[9], "none");
-    EXPECT_EQ(lines[13], "state=WAITING_USER_SWAP");
-    EXPECT_EQ(lines[15], "moveLeft=20");
-    EXPECT_NE(lines[28], "none");
-    EXPECT_EQ(std::count(lines[28].begin(), lines[28].end(), ','), 3) << lines[28];
-    EXPECT_EQ(lines[29], "ok");
+    EXPECT_EQ(lines[10], "none");
+    EXPECT_EQ(lines[11], "ok");
+    EXPECT_EQ(lines[15], "state=WAITING_USER_SWAP");
+    EXPECT_EQ(lines[17], "moveLeft=20");
+    EXPECT_NE(lines[31], "none");
+    EXPECT_EQ(std::count(lines[31].begin(), lines[31].end(), ','), 3) << lines[31];
+    EXPECT_EQ(lines[32], "ok");
+    EXPECT_EQ(lines[33], "ok");
 }

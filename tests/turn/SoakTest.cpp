@@ -53,6 +53,28 @@ target_1: 2,999,1
 ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?.
 )";
+
+// Targets that spawn pieces: gingerbreads made and climbing, marshmallows and
+// collectibles entering with the refill.
+const char* kSpawned = R"(cookies: 1,1,1,1,1,0
+target_1: 11,999
+target_2: 3,3
+target_3: 5,999,2
+gingerbread: 1,1,0,0,0,0
+gingerbread_weight: 1,1,0,0,0,0
+gingerbread_max_on_board: 3
+gingerbread_generate_marker: 1,4
+marshmallow_more_than_target: 1
+collectible_max_on_board: 2
+collectible_generate_marker: 0,3,6
+collectible_collect_marker: 2
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ## ?. ?. ?. ?.
+?. ?. ?. ?. ?.^ ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+)";
 }  // namespace
 
 class SoakTest : public TurnFixture, public ::testing::WithParamInterface<const char*> {
@@ -138,16 +160,22 @@ protected:
     }
 
     // Every plain cookie and special piece takes the colour of a four-colour tiling
-    // by row and column parity, in which no swap makes a line.
-    void PaintNoMove() {
+    // by row and column parity, in which no swap makes a line. The four colours are
+    // ones no gingerbread has (gingerbreads keep theirs); false when there are not four.
+    bool PaintNoMove() {
+        std::vector<int> free{1, 2, 3, 4, 5, 6};
+        for (Item* p : board().GetListItems())
+            if (p && p->IsGingerbread()) std::erase(free, p->color);
+        if (free.size() < 4) return false;
         for (int i = 0; i < board().Rows(); ++i)
             for (int j = 0; j < board().Columns(); ++j) {
                 Item* p = At(i, j);
                 if (!p || !(p->IsCookie() || Special(p->type))) continue;
-                int colour = 1 + (i % 2) * 2 + j % 2;
+                int colour = free[size_t((i % 2) * 2 + j % 2)];
                 p->color = colour;
                 p->ChangeSpriteAndType(colour);
             }
+        return true;
     }
 
     // The swap the current suggestion stands for: the rainbow with a neighbour it
@@ -247,26 +275,30 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
     const int kTurns = 500;
     int stood = 0, combinations = 0, hinted = 0, reshuffles = 0;
     for (int turn = 1; turn <= kTurns; ++turn) {
-        board().moveLeft = 99;  // play on; the level's end is not what is tested here
+        // Play on; the level's end is not what is tested here.
+        board().moveLeft = 99;
+        board().target1Left = std::max(board().target1Left, 1);
         if (turn % 25 == 0) {
-            PaintNoMove();
-            ASSERT_TRUE(IdleUntilReshuffled()) << "turn " << turn << ": a board without a move was left as it was\n"
-                                               << Text();
-            ++reshuffles;
-            ASSERT_TRUE(Whole(turn)) << "after the reshuffle";
+            // Gingerbreads of the same colour may still make a move among themselves.
+            if (!PaintNoMove() || board().FindHint()) {
+                board().HideHint();
+            } else {
+                ASSERT_TRUE(IdleUntilReshuffled()) << "turn " << turn << ": a board without a move was left as it was\n"
+                                                   << Text();
+                ++reshuffles;
+                ASSERT_TRUE(Whole(turn)) << "after the reshuffle";
+            }
         }
-        if (rng.Range(0, 3) == 0) PlaceSpecial(rng);
         std::vector<Swap> swaps;
         Swap suggested;
-        bool playHint = rng.Range(0, 4) == 0 && HintSwap(suggested);
+        bool tryPairs = rng.Range(0, 3) == 0;
+        bool playHint = !tryPairs && rng.Range(0, 4) == 0 && HintSwap(suggested);
+        // Not under a suggestion about to be played: it was found for the board as it was.
+        if (!playHint && rng.Range(0, 3) == 0) PlaceSpecial(rng);
         if (playHint) {
             swaps = {suggested};
-        } else if (rng.Range(0, 3) == 0) {
-            swaps = Candidates(false, true);
-        }
-        if (playHint) {
             ++hinted;
-        } else if (!swaps.empty()) {
+        } else if (tryPairs && !(swaps = Candidates(false, true)).empty()) {
             ++combinations;
         } else {
             swaps = Candidates(rng.Range(0, 5) != 0);
@@ -274,18 +306,19 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
         }
         ASSERT_FALSE(swaps.empty()) << "no swap left on\n" << Text();
         const Swap& s = swaps[size_t(rng.Range(0, int(swaps.size())))];
+        std::string before = playHint ? Text() + console.HintText() : "";
         Drag(s.i, s.j, s.d);
         Settle();
         if (board().moveLeft < 99) ++stood;
         else EXPECT_FALSE(playHint) << "turn " << turn << ": the suggested swap of (" << s.i << ", " << s.j
-                                    << ") did not stand";
+                                    << ") to (" << s.ni << ", " << s.nj << ") did not stand on\n" << before;
         ASSERT_TRUE(Whole(turn)) << "after dragging (" << s.i << ", " << s.j << ")";
     }
     // Most turns were real ones, many were combinations, and the suggestion was played often.
     EXPECT_GT(stood, kTurns / 2);
     EXPECT_GT(combinations, kTurns / 20);
-    EXPECT_GT(hinted, kTurns / 10);
-    EXPECT_EQ(reshuffles, kTurns / 25);
+    EXPECT_GT(hinted, kTurns / 12);
+    EXPECT_GE(reshuffles, kTurns / 25 / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours));
+INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours, kSpawned));

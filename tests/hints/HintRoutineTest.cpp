@@ -298,3 +298,19 @@ TEST_F(HintRoutineTest, SettleWaitsForAPendingSearchButNotBehindAPopup) {
     EXPECT_TRUE(board().HintSearchWaiting());
     EXPECT_TRUE(console.Settled());
 }
+
+TEST_F(HintRoutineTest, TheShowRoutineOfASwapBackOutlivesThePieceThatWasSwapped) {
+    Play(kOneMove);
+    // The first shake starts at 2 s and its routine ends at 3.5 s, handing over to a
+    // search; a swap that goes there and back across that moment makes the search wait,
+    // so the show routine the swap back starts is the only one left.
+    Step(3.3);
+    Drag(0, 0, Dir::right);
+    Settle();
+    ASSERT_GT(engine.time().time, 3.5);
+    ASSERT_EQ(board().showHintCall, 1);
+    // The piece that was dragged goes (a blast, a booster) while that routine waits.
+    engine.Destroy(At(0, 0)->gameObject());
+    Frame();
+    EXPECT_FALSE(ShakeStarts(6).empty()) << "the hints went on";
+}

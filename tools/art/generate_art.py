@@ -106,6 +106,7 @@ def catalogue():
     out["Sprites/Backgrounds/play"] = scenes.play_background()
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
+    out["Sprites/Prefabs/PlayScene/Popups/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
     out.update(levelend.pictures())
     for cake in range(1, 4):

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
 import effects  # noqa: E402
+import icon  # noqa: E402
 import items  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
@@ -92,6 +93,7 @@ def catalogue():
     out["Sprites/Prefabs/PlayScene/UI/StarGold"] = piece(effects.gold_star)
     out["Sprites/Prefabs/MapScene/Loading Image"] = piece(scenes.loading)
     out["Sprites/Backgrounds/play"] = scenes.play_background()
+    out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
     for cake in range(1, 4):

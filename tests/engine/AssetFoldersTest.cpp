@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/AssetFolders.h"
+#include "tests/support/Shell.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -64,6 +65,27 @@ TEST_F(AssetFoldersTest, TheEnvironmentWinsAndRelativeFoldersBecomeAbsolute) {
     fs::current_path(here);
     EXPECT_EQ(f.root, mine);
     EXPECT_EQ(f.generated, dir / "sounds");
+}
+
+// The program built here, started from an unrelated folder: it finds the assets, or names the
+// folder it was pointed at and goes on.
+TEST_F(AssetFoldersTest, TheProgramRunsFromAnyFolderAndNamesAMissingAssetFolder) {
+    auto run = [&](const std::string& env) {
+        return testsupport::Shell("cd '" + dir.string() + "' && printf 'load 1\\nboard\\nquit\\n' | env -u COOKIE_ASSETS " +
+                                  env + " SDL_AUDIODRIVER=dummy '" + COOKIE_BINARY + "' --console --data-dir data");
+    };
+    auto found = run("-u COOKIE_ASSET_DIR");
+    EXPECT_EQ(found.code, 0) << found.output;
+    EXPECT_TRUE(testsupport::ErrorLines(found.output).empty()) << found.output;
+    EXPECT_NE(found.output.find("b."), std::string::npos) << found.output;
+
+    auto missing = run("COOKIE_ASSET_DIR=nowhere");
+    EXPECT_EQ(missing.code, 0) << missing.output;
+    auto errors = testsupport::ErrorLines(missing.output);
+    ASSERT_FALSE(errors.empty()) << missing.output;
+    EXPECT_NE(errors[0].find("no game assets in " + (dir / "nowhere").string() + " (taken from COOKIE_ASSET_DIR)"),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST(AssetFoldersSelf, TheTestProgramKnowsItsOwnFile) {

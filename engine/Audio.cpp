@@ -88,12 +88,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     std::shared_ptr<AudioClip> clip;
     if (auto file = Resources::Resolve(path, {".wav"})) {
         std::string err;
-        std::error_code ec;
-        auto size = std::filesystem::file_size(*file, ec);
-        std::optional<std::string> text;
-        if (ec) err = ec.message();
-        else if (size > kMaxClipBytes) err = "larger than 64 MB";
-        else text = ReadWholeFile(*file, &err);
+        auto text = ReadWholeFile(*file, &err, kMaxClipBytes);
         if (text) clip = FromWav(std::string(path), std::vector<uint8_t>(text->begin(), text->end()), err);
         if (clip) clip->file = *file;
         else Log::Error(Str("sound ", file->string(), ": ", err));

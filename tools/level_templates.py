@@ -90,7 +90,8 @@ picture("Prefabs/Items/cage_1", order=10, size=CELL, extra=[{"type": "Cage"}])
 
 # --- effects: no particle system, so each picture bursts (EffectBurst grows and
 # fades it); the effect pool puts a copy away when its burst is over. The stripe
-# animations sweep along their line; the game removes them after a second.
+# animations sweep along their line and fade before the refilled pieces land; the
+# game fits them to the line and removes them when the sweep is over.
 def burst(duration, grow=(0.5, 1.3), spin=0.0):
     b = {"type": "EffectBurst", "duration": duration, "fromScale": [grow[0], grow[0]],
          "toScale": [grow[1], grow[1]], "fromAlpha": 1.0, "toAlpha": 0.0}
@@ -100,7 +101,7 @@ def burst(duration, grow=(0.5, 1.3), spin=0.0):
 
 
 def sweep():
-    return {"type": "EffectBurst", "duration": 1.0, "fromScale": [1.0, 0.1], "toScale": [1.0, 1.0],
+    return {"type": "EffectBurst", "duration": 0.35, "fromScale": [1.0, 0.1], "toScale": [1.0, 1.0],
             "fromAlpha": 1.0, "toAlpha": 0.0}
 
 

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
 import effects  # noqa: E402
+import hud  # noqa: E402
 import icon  # noqa: E402
 import items  # noqa: E402
 import pieces  # noqa: E402
@@ -91,6 +92,15 @@ def catalogue():
         out["Sprites/StripeAnim/BigStripeAnim%d" % i] = effects.stripe(COLOURS[name], True)
 
     out["Sprites/Prefabs/PlayScene/UI/StarGold"] = piece(effects.gold_star)
+    ui = "Sprites/Prefabs/PlayScene/UI/"
+    out[ui + "TopPanel"] = hud.top_panel()
+    out[ui + "TargetPanel"] = hud.target_panel()
+    out[ui + "SlotFrame"] = hud.slot_frame()
+    out[ui + "MovesBadge"] = hud.moves_badge()
+    out[ui + "ProgressTrack"] = hud.progress_track()
+    out[ui + "ProgressFill"] = hud.progress_fill()
+    out[ui + "StarMark"] = piece(hud.star_mark)
+    out[ui + "Tick"] = piece(hud.tick)
     out["Sprites/Prefabs/MapScene/Loading Image"] = piece(scenes.loading)
     out["Sprites/Backgrounds/play"] = scenes.play_background()
     out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)

@@ -12,16 +12,18 @@ app_id=org.cookiegame.cookie
 
 fail() { echo "package-check: $*" >&2; exit 1; }
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOOKIE_WERROR=ON \
   -DBUILD_TESTING=OFF -DCOOKIE_BUILD_TREE_ASSETS=OFF >/dev/null
-ninja -C "$build" -j"$jobs"
+ninja -C "$build" -j"$jobs" | tee "$scratch/build.log"
+# Warnings that do not stop the build (GCC 12's -Wrestrict, see CMakeLists.txt) are still named.
+warnings=$(grep -c 'warning:' "$scratch/build.log" || true)
 if grep -qE '^(GTest|benchmark)_DIR:' "$build/CMakeCache.txt"; then
   fail "the game alone should not look for GoogleTest or Google Benchmark"
 fi
 if grep -qF "$src" "$build/cookie"; then fail "the packaged program names the build folder $src"; fi
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -68,6 +70,10 @@ for f in ./usr/bin/cookie ./usr/share/cookie/catalogue.txt ./usr/share/cookie/So
   grep -qF " $f" <<<"$contents" || fail "$deb lacks $f"
 done
 echo "package-check: $(basename "$deb") (Depends: $depends)"
+if [ "$warnings" -gt 0 ]; then
+  echo "package-check: the Release build gave $warnings warning(s):"
+  grep -A2 'warning:' "$scratch/build.log"
+fi
 
 if [ "${1:-}" = "--install-deb" ]; then
   export DEBIAN_FRONTEND=noninteractive

@@ -51,6 +51,13 @@ run_game() {
     { cat "$where/log"; fail "$bin --screenshot failed"; }
   if grep -qiE 'error|warning' "$where/log"; then cat "$where/log"; fail "$bin complained"; fi
   [ -s "$where/shot.png" ] || fail "$bin wrote no screenshot"
+  # And in a window, on a virtual display when there is one.
+  if command -v xvfb-run >/dev/null; then
+    (cd "$where" && env -u COOKIE_ASSET_DIR -u COOKIE_ASSETS -u COOKIE_GENERATED_ASSETS SDL_AUDIODRIVER=dummy \
+      xvfb-run -a "$bin" --data-dir "$where/data" --frames 60) >"$where/log" 2>&1 ||
+      { cat "$where/log"; fail "$bin failed in a window"; }
+    if grep -qiE 'error|warning' "$where/log"; then cat "$where/log"; fail "$bin complained in a window"; fi
+  fi
 }
 mkdir "$scratch/elsewhere"
 run_game "$prefix/bin/cookie" "$scratch/elsewhere"

@@ -5,14 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/OffscreenRunner.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/WindowRunner.h"
 
 namespace app {
 
 namespace {
-// The scene the front end opens with: the play scene unless --scene names another.
-std::string StartScene(const Options& o) { return o.scene.empty() ? "Play" : o.scene; }
+// The scene the front end opens with: the start screen, the play scene when a level
+// is chosen, or the scene --scene names.
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    return o.level || !o.levelFile.empty() ? "Play" : "Splash";
+}
 }  // namespace
 
 bool OpensWindow(const Options& o) {
@@ -56,6 +61,8 @@ int RunFrontEnd(eng::Engine& engine, const Options& o) {
         if (!engine.quitRequested()) engine.ApplicationQuit();
         return 0;
     }
+    // The exit dialog's store page opens in the browser.
+    eng::InstallSdlBrowser();
     eng::WindowOptions w;
     w.frames = o.frames;
     return eng::RunWindow(engine, w);

@@ -42,8 +42,10 @@ TEST_F(CatalogueTest, EveryPathIsATemplateDrawingItsOwnSprite) {
     for (auto& path : paths) {
         eng::GameObject* obj = engine.Instantiate(path);
         ASSERT_NE(obj, nullptr) << path;
-        for (auto* s : obj->GetComponentsInChildren<eng::SpriteRenderer>(true))
+        // Its own picture on the object itself; parts below may share pictures (the tutorial's hand).
+        if (auto* s = obj->GetComponent<eng::SpriteRenderer>()) {
             EXPECT_EQ(s->sprite, "Sprites/" + path) << path;
+        }
         engine.Destroy(obj);
     }
     engine.Frame(1 / 60.f);
@@ -104,7 +106,7 @@ TEST_F(CatalogueTest, CatalogueListMatchesTheTemplatesAndPictures) {
         ASSERT_NE(tree, nullptr) << t;
         bool draws = tree->tree.contains("components") &&
                      std::any_of(tree->tree["components"].begin(), tree->tree["components"].end(),
-                                 [](auto& c) { return c["type"] == "SpriteRenderer"; });
+                                 [](auto& c) { return c["type"] == "SpriteRenderer" || c["type"] == "UIImage"; });
         EXPECT_EQ(s, draws ? "Sprites/" + t : "-") << t;
     }
     EXPECT_EQ(got, expected);

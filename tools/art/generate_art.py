@@ -24,8 +24,10 @@ import effects  # noqa: E402
 import hud  # noqa: E402
 import icon  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
+import screens  # noqa: E402
 from palette import CAPITAL, COLOURS, ORDER  # noqa: E402
 from svgwriter import Svg  # noqa: E402
 
@@ -106,6 +108,8 @@ def catalogue():
     out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
+    out.update(screens.pictures())
+    out.update(levelend.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

@@ -20,8 +20,18 @@ constexpr float kRad2Deg = 57.29577951308232f;
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
 void FrameRenderer::Draw(const Engine& engine, const PixelRect& area) {
+    Build(engine, area);
+    DrawBuilt();
+}
+
+void FrameRenderer::Build(const Engine& engine, const PixelRect& area) {
     area_ = area;
     list_.Build(engine);
+}
+
+void FrameRenderer::DrawBuilt() {
+    const PixelRect& area = area_;
+    drawCalls_ = 2;  // the clear and the background fill
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -66,6 +76,7 @@ void FrameRenderer::DrawFan(SDL_Texture* tex, const Affine2& m, const std::vecto
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0);
 }
 
@@ -105,10 +116,12 @@ void FrameRenderer::DrawQuad(SDL_Texture* tex, const Affine2& m, const Rect& r, 
         float x0 = std::round(dst.x), y0 = std::round(dst.y);
         dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
         if (dst.w <= 0 || dst.h <= 0) return;
+        ++drawCalls_;
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
         else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
+    ++drawCalls_;
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

@@ -24,6 +24,11 @@ public:
     explicit FrameRenderer(SDL_Renderer* renderer);
 
     void Draw(const Engine& engine, const PixelRect& gameArea);
+    // Draw in two steps: the list first (to see whether anything changed), then the pixels.
+    void Build(const Engine& engine, const PixelRect& gameArea);
+    void DrawBuilt();
+    // The renderer calls of the last frame drawn (clears, fills, copies, geometry).
+    int drawCalls() const { return drawCalls_; }
     SpriteCache& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
     const DrawList& lastList() const { return list_; }
@@ -47,6 +52,7 @@ private:
     PixelRect area_;
     SDL_Rect areaClip_{0, 0, 0, 0};
     std::vector<SDL_Vertex> verts_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "EventPump.h"
 #include "FrameRenderer.h"
+#include "FrameStats.h"
 #include "SdlLibraries.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -81,6 +82,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             SDL_DisplayMode mode{};
             int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
             FrameRenderer frame(win.renderer);
+            FrameStats stats;
             EventPump pump;
             PixelRect area;
             auto layout = [&] {
@@ -96,6 +98,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             engine.onRender = [&] {
                 frame.Draw(engine, area);
                 SDL_RenderPresent(win.renderer);
+                stats.Presented(frame.drawCalls());
             };
             Pacer pacer(hz);
             double last = Pacer::Now();
@@ -120,6 +123,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                 double now = Pacer::Now();
                 engine.Frame(float(now - last), float(now - last));
                 last = now;
+                stats.FrameRun();
                 pacer.Wait();
                 if (o.frames > 0 && ++frames >= o.frames) {
                     engine.ApplicationQuit();

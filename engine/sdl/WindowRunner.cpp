@@ -8,6 +8,7 @@
 #include "FrameRenderer.h"
 #include "FrameStats.h"
 #include "SdlLibraries.h"
+#include "WindowPresenter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -83,6 +84,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
             FrameRenderer frame(win.renderer);
             FrameStats stats;
+            WindowPresenter presenter(win.renderer, frame, stats);
             EventPump pump;
             PixelRect area;
             auto layout = [&] {
@@ -93,13 +95,10 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                 pump.SetMapping({float(ww), float(wh)}, {float(ow), float(oh)}, area);
                 engine.screenWidth = std::max(1, area.w);
                 engine.screenHeight = std::max(1, area.h);
+                presenter.Invalidate();
             };
             layout();
-            engine.onRender = [&] {
-                frame.Draw(engine, area);
-                SDL_RenderPresent(win.renderer);
-                stats.Presented(frame.drawCalls());
-            };
+            engine.onRender = [&] { presenter.Render(engine, area); };
             Pacer pacer(hz);
             double last = Pacer::Now();
             int frames = 0;
@@ -116,6 +115,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                             layout();
                             break;
                         case EventPump::Action::Resized: layout(); break;
+                        case EventPump::Action::Redraw: presenter.Invalidate(); break;
                         case EventPump::Action::None: break;
                     }
                 }

@@ -26,32 +26,75 @@ void FrameRenderer::Draw(const Engine& engine, const PixelRect& area) {
 
 void FrameRenderer::Build(const Engine& engine, const PixelRect& area) {
     area_ = area;
+    areaClip_ = {area.x, area.y, area.w, area.h};
     list_.Build(engine);
 }
 
 void FrameRenderer::DrawBuilt() {
-    const PixelRect& area = area_;
-    drawCalls_ = 2;  // the clear and the background fill
+    drawCalls_ = 0;
+    const auto& items = list_.items();
+    const StaticLayer::Plan* plan = nullptr;
+    if (staticLayer_) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        plan = &staticLayer_->Choose(list_, area_, ow, oh);
+        if (!plan->use) plan = nullptr;
+        if (plan && plan->rebuild) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            if (SDL_SetRenderTarget(renderer_, staticLayer_->texture()) == 0) {
+                DrawBackground();
+                for (size_t i = 0; i < items.size(); ++i)
+                    if (plan->cached[i]) DrawOne(items[i]);
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            } else {
+                staticLayer_->Drop();
+                plan = nullptr;
+            }
+            SDL_SetRenderTarget(renderer_, previous);
+        }
+    }
+    if (plan) {
+        // The texture covers the whole output, bars included: no clear, no fill.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, staticLayer_->texture(), nullptr, nullptr);
+        ++drawCalls_;
+        SDL_RenderSetClipRect(renderer_, &areaClip_);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!plan->cached[i]) DrawOne(items[i]);
+    } else {
+        DrawBackground();
+        for (const DrawItem& it : items) DrawOne(it);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void FrameRenderer::DrawBackground() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_Rect clip{area_.x, area_.y, area_.w, area_.h};
     SDL_Color bg = ToSdl(list_.background());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     areaClip_ = clip;
-    for (const DrawItem& it : list_.items()) {
-        switch (it.kind) {
-            case DrawItem::Kind::Sprite: DrawSprite(it); break;
-            case DrawItem::Kind::Image: DrawImage(it); break;
-            case DrawItem::Kind::Text: DrawText(it); break;
-        }
+    drawCalls_ += 2;
+}
+
+void FrameRenderer::DrawOne(const DrawItem& it) {
+    switch (it.kind) {
+        case DrawItem::Kind::Sprite: DrawSprite(it); break;
+        case DrawItem::Kind::Image: DrawImage(it); break;
+        case DrawItem::Kind::Text: DrawText(it); break;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    sprites_.EndFrame();
-    texts_.EndFrame();
+}
+
+void FrameRenderer::ComposeStaticLayers(bool on) {
+    if (on && !staticLayer_ && SDL_RenderTargetSupported(renderer_)) staticLayer_ = std::make_unique<StaticLayer>(renderer_);
+    if (!on) staticLayer_.reset();
 }
 
 Vec2 FrameRenderer::ToOutput(Vec2 p) const { return {float(area_.x) + p.x, float(area_.y) + float(area_.h) - p.y}; }
@@ -142,10 +185,22 @@ void FrameRenderer::DrawSprite(const DrawItem& it) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
+    auto meets = [&](const MaskArea& m) {
+        return m.Covers(it.layer, it.order) && float(m.x1) > x0 && float(m.x0) < x1 && float(m.y1) > y0 &&
+               float(m.y0) < y1;
+    };
+    // Inside a single mask (a piece at rest in its cell): that mask would cut nothing.
+    const MaskArea* only = nullptr;
+    int meeting = 0;
+    for (const MaskArea& m : masks)
+        if (meets(m)) ++meeting, only = &m;
+    if (meeting == 1 && x0 - 1 >= float(only->x0) && x1 + 1 <= float(only->x1) && y0 - 1 >= float(only->y0) &&
+        y1 + 1 <= float(only->y1)) {
+        DrawQuad(t.texture, it.toScreen, it.rect, {0, 0, 1, 1}, it.color);
+        return;
+    }
     for (const MaskArea& m : masks) {
-        if (!m.Covers(it.layer, it.order) || float(m.x1) <= x0 || float(m.x0) >= x1 || float(m.y1) <= y0 ||
-            float(m.y0) >= y1)
-            continue;
+        if (!meets(m)) continue;
         // Game-area pixels (y up) to output pixels (y down), inside the game area.
         SDL_Rect part{area_.x + m.x0, area_.y + area_.h - m.y1, m.x1 - m.x0, m.y1 - m.y0};
         SDL_Rect clip;

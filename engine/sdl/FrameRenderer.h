@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 #include "DrawList.h"
 #include "Letterbox.h"
 #include "SpriteCache.h"
+#include "StaticLayer.h"
 #include "TextCache.h"
 #include "engine/UIFill.h"
 
@@ -29,11 +31,16 @@ public:
     void DrawBuilt();
     // The renderer calls of the last frame drawn (clears, fills, copies, geometry).
     int drawCalls() const { return drawCalls_; }
+    // Frames drawn one after another (a window) keep what stands still in a
+    // texture (see StaticLayer); the pixels are the same either way.
+    void ComposeStaticLayers(bool on);
     SpriteCache& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
     const DrawList& lastList() const { return list_; }
 
 private:
+    void DrawBackground();  // black bars, the camera's background, the game area's clip
+    void DrawOne(const DrawItem& it);
     void DrawSprite(const DrawItem& it);
     void DrawImage(const DrawItem& it);
     void DrawText(const DrawItem& it);
@@ -53,6 +60,7 @@ private:
     SDL_Rect areaClip_{0, 0, 0, 0};
     std::vector<SDL_Vertex> verts_;
     int drawCalls_ = 0;
+    std::unique_ptr<StaticLayer> staticLayer_;
 };
 
 }  // namespace eng

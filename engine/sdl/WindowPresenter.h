@@ -12,7 +12,9 @@ namespace eng {
 class WindowPresenter {
 public:
     WindowPresenter(SDL_Renderer* renderer, FrameRenderer& frame, FrameStats& stats)
-        : renderer_(renderer), frame_(frame), stats_(stats) {}
+        : renderer_(renderer), frame_(frame), stats_(stats) {
+        frame_.ComposeStaticLayers(true);
+    }
 
     void Invalidate() { stale_ = true; }
     void Render(const Engine& engine, const PixelRect& area);

@@ -97,9 +97,26 @@ void FrameRenderer::ComposeStaticLayers(bool on) {
     if (!on) staticLayer_.reset();
 }
 
+RasterBatch FrameRenderer::Prefetch(Engine& engine, const PixelRect& area) {
+    int w = engine.screenWidth, h = engine.screenHeight;
+    engine.screenWidth = std::max(1, area.w);
+    engine.screenHeight = std::max(1, area.h);
+    DrawList list;
+    list.Build(engine);
+    engine.screenWidth = w;
+    engine.screenHeight = h;
+    std::vector<std::pair<std::string, float>> wanted;
+    for (const DrawItem& it : list.items()) {
+        if (it.kind == DrawItem::Kind::Sprite) wanted.push_back({it.sprite->sprite, DrawnPixels(it.toScreen, it.rect)});
+        if (it.kind == DrawItem::Kind::Image && !it.image->sprite.empty())
+            wanted.push_back({it.image->sprite, DrawnPixels(it.toScreen, it.rect)});
+    }
+    return RasterBatch::Start(wanted);
+}
+
 Vec2 FrameRenderer::ToOutput(Vec2 p) const { return {float(area_.x) + p.x, float(area_.y) + float(area_.h) - p.y}; }
 
-float FrameRenderer::DrawnPixels(const Affine2& m, const Rect& r) const {
+float FrameRenderer::DrawnPixels(const Affine2& m, const Rect& r) {
     Vec2 ex = m.ApplyVector({r.w, 0}), ey = m.ApplyVector({0, r.h});
     return std::max(ex.Length(), ey.Length());
 }

@@ -34,6 +34,9 @@ public:
     // Frames drawn one after another (a window) keep what stands still in a
     // texture (see StaticLayer); the pixels are the same either way.
     void ComposeStaticLayers(bool on);
+    // Starts rasterising the sprites a frame of the scene would draw over a game
+    // area of that size, before there is a renderer (see RasterBatch).
+    static RasterBatch Prefetch(Engine& engine, const PixelRect& gameArea);
     SpriteCache& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
     const DrawList& lastList() const { return list_; }
@@ -48,7 +51,7 @@ private:
     void DrawQuad(SDL_Texture* tex, const Affine2& toScreen, const Rect& r, const Rect& uv, Color c);
     // A fan of the item's space (radial fills, skewed quads).
     void DrawFan(SDL_Texture* tex, const Affine2& toScreen, const std::vector<FillVertex>& fan, Color c);
-    float DrawnPixels(const Affine2& toScreen, const Rect& r) const;
+    static float DrawnPixels(const Affine2& toScreen, const Rect& r);
     // Game-area pixels (y up) to output pixels (y down).
     Vec2 ToOutput(Vec2 gamePoint) const;
 

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -24,6 +27,55 @@ SDL_Surface* LoadSvg(const fs::path& file, int size) {
 
 bool IsSvg(const fs::path& f) { return f.extension() == ".svg"; }
 }  // namespace
+
+RasterBatch RasterBatch::Start(const std::vector<std::pair<std::string, float>>& wanted) {
+    RasterBatch b;
+    std::set<std::pair<std::string, int>> seen;
+    for (auto& [path, pixels] : wanted) {
+        int size = SpriteCache::RasterSize(pixels);
+        if (!seen.insert({path, size}).second) continue;
+        auto f = SpriteCache::Resolve(path);
+        if (f && IsSvg(*f)) b.jobs_.push_back({path, *f, size, nullptr});
+    }
+    // The largest first: they take longest.
+    std::stable_sort(b.jobs_.begin(), b.jobs_.end(), [](const Job& x, const Job& y) { return x.size > y.size; });
+    if (b.jobs_.empty()) return b;
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    Job* jobs = b.jobs_.data();
+    size_t count = b.jobs_.size();
+    for (unsigned i = 0; i < n && i < count; ++i)
+        b.workers_.emplace_back([next, jobs, count] {
+            for (size_t k; (k = next->fetch_add(1)) < count;) jobs[k].surface = LoadSvg(jobs[k].file, jobs[k].size);
+        });
+    return b;
+}
+
+void RasterBatch::Wait() {
+    for (auto& w : workers_) w.join();
+    workers_.clear();
+}
+
+RasterBatch::~RasterBatch() {
+    Wait();
+    for (auto& j : jobs_)
+        if (j.surface) SDL_FreeSurface(j.surface);
+}
+
+void SpriteCache::Adopt(RasterBatch& batch) {
+    batch.Wait();
+    for (auto& j : batch.jobs_) {
+        SDL_Surface* s = std::exchange(j.surface, nullptr);
+        if (!s) continue;  // served (and reported) when drawn, as without the batch
+        Entry& e = Load(j.path);
+        if (e.kind != Entry::Kind::Svg || e.rasters.count(j.size)) {
+            SDL_FreeSurface(s);
+            continue;
+        }
+        e.rasters[j.size] = {Upload(s), frame_};
+    }
+    batch.jobs_.clear();
+}
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -166,7 +218,21 @@ SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
 
 bool SpriteCache::IsPlaceholder(std::string_view path) const { return placeholders_.count(path) > 0; }
 
+void SpriteCache::Resized(int w, int h) {
+    budgetBytes = std::max(kMinBudget, size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 8);
+    dropUnused_ = true;
+}
+
 void SpriteCache::EndFrame() {
+    if (std::exchange(dropUnused_, false))
+        for (auto& [p, e] : entries_)
+            if (e.kind == Entry::Kind::Svg)
+                std::erase_if(e.rasters, [&](auto& kv) {
+                    if (kv.second.lastUsed == frame_) return false;
+                    bytes_ -= size_t(kv.second.tex.w) * kv.second.tex.h * 4;
+                    SDL_DestroyTexture(kv.second.tex.texture);
+                    return true;
+                });
     ++frame_;
     if (bytes_ <= budgetBytes) return;
     struct Old {

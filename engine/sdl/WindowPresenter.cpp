@@ -3,6 +3,13 @@
 namespace eng {
 
 void WindowPresenter::Render(const Engine& engine, const PixelRect& area) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != outputW_ || h != outputH_) {
+        outputW_ = w, outputH_ = h;
+        frame_.sprites().Resized(w, h);
+        stale_ = true;
+    }
     frame_.Build(engine, area);
     uint64_t now = frame_.lastList().Signature();
     if (!stale_ && now == shown_) return;

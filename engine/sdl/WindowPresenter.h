@@ -26,6 +26,7 @@ private:
     FrameStats& stats_;
     uint64_t shown_ = 0;
     bool stale_ = true;
+    int outputW_ = 0, outputH_ = 0;
     int presented_ = 0;
 };
 

@@ -36,6 +36,17 @@ struct Window {
     }
 };
 
+// The first frame runs before the window and renderer are made (they take a
+// while), so that the pictures it shows are rasterised meanwhile; it is drawn
+// once the renderer exists.
+RasterBatch FirstFrame(Engine& engine, int w, int h) {
+    PixelRect area = Letterbox::Fit(w, h);
+    engine.screenWidth = std::max(1, area.w);
+    engine.screenHeight = std::max(1, area.h);
+    engine.Frame(0, 0);
+    return FrameRenderer::Prefetch(engine, area);
+}
+
 class Pacer {
 public:
     explicit Pacer(int refreshHz) : period_(1.0 / std::clamp(refreshHz, 30, 240)) {}
@@ -70,6 +81,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
         Window win;
         int w = 0, h = 0;
         InitialSize(w, h);
+        RasterBatch early = FirstFrame(engine, w, h);
         win.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (win.window)
@@ -83,6 +95,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             SDL_DisplayMode mode{};
             int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
             FrameRenderer frame(win.renderer);
+            frame.sprites().Adopt(early);
             FrameStats stats;
             WindowPresenter presenter(win.renderer, frame, stats);
             EventPump pump;
@@ -98,10 +111,11 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                 presenter.Invalidate();
             };
             layout();
+            presenter.Render(engine, area);  // the first frame's picture
             engine.onRender = [&] { presenter.Render(engine, area); };
             Pacer pacer(hz);
             double last = Pacer::Now();
-            int frames = 0;
+            int frames = 1;  // the first ran before the window opened
             bool fullscreen = false;
             while (!engine.quitRequested()) {
                 SDL_Event e;

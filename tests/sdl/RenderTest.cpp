@@ -281,6 +281,42 @@ TEST_F(RenderTest, SvgIsRasterisedPerDrawnSizeStepAndReused) {
     EXPECT_EQ(sprites.rasterCount(), first + 1);
 }
 
+TEST_F(RenderTest, RastersMadeAheadOnWorkerThreadsServeTheFirstFrame) {
+    Square("A", {-2, 0, 0}, Color::white(), "Default", 0, 2);
+    Square("B", {2, 0, 0}, Color::white(), "Default", 0, 2);  // the same picture at the same size: one raster
+    Square("Big", {0, 3, 0}, Color::white(), "Default", 0, 5);
+    Square("Missing", {0, -3, 0}, Color::white())->GetComponent<SpriteRenderer>()->sprite = "Sprites/Test/nothing-here";
+    RasterBatch batch = FrameRenderer::Prefetch(engine, target.gameArea());
+    EXPECT_EQ(batch.size(), 2u) << "a missing picture is left to the frame, which reports it";
+    SpriteCache& sprites = target.frame().sprites();
+    sprites.Adopt(batch);
+    size_t made = sprites.rasterCount();
+    EXPECT_EQ(made, 2u);
+    Log::SetQuiet(true);
+    Render();
+    Log::SetQuiet(false);
+    EXPECT_EQ(sprites.rasterCount(), made) << "nothing rasterised again";
+    EXPECT_TRUE(sprites.IsPlaceholder("Sprites/Test/nothing-here"));
+    EXPECT_TRUE(Near(WorldPixel(-2, 0), 255, 255, 255)) << Show(WorldPixel(-2, 0));
+}
+
+TEST_F(RenderTest, AResizeDropsTheRastersOfTheOldSizes) {
+    GameObject* g = Square("S", {0, 0, 0}, Color::white(), "Default", 0, 2);
+    SpriteCache& sprites = target.frame().sprites();
+    Render();
+    size_t small = sprites.textureBytes();
+    g->SetLocalScale({4, 4, 1});
+    Render();
+    size_t both = sprites.textureBytes();
+    ASSERT_GT(both, small);
+    sprites.Resized(720, 1280);
+    EXPECT_EQ(sprites.budgetBytes, SpriteCache::kMinBudget);
+    Render();
+    EXPECT_EQ(sprites.textureBytes(), both - small) << "only the size drawn since the resize is kept";
+    sprites.Resized(2000, 2000);
+    EXPECT_EQ(sprites.budgetBytes, size_t(2000) * 2000 * 4 * 8);
+}
+
 TEST(SpriteCacheTest, RasterSizeCoversTheDrawnSizeWithinAHalfOctave) {
     int last = 0;
     for (float px = 8; px <= 4096; px *= 1.07f) {

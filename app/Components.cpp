@@ -1,10 +1,12 @@
 #include "app/Modes.h"
+#include "app/StartScenes.h"
 #include "board/BoardComponents.h"
 #include "engine/Audio.h"
 #include "engine/EffectComponents.h"
 #include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
+#include "meta/screens/ScreenComponents.h"
 #include "services/AudioComponents.h"
 
 namespace app {
@@ -18,6 +20,8 @@ void RegisterComponents() {
     eng::RegisterAudioComponents();
     RegisterAudioServiceComponents();
     eng::RegisterEffectComponents();
+    RegisterScreenComponents();
+    RegisterStartSceneComponents();
 }
 
 }  // namespace app

@@ -13,12 +13,15 @@ int RunConsole(eng::Engine& engine, const Options& o) {
     std::string error;
     if (o.level && !console.LoadLevel(*o.level, error)) eng::Log::Error(error);
     if (!o.levelFile.empty() && !console.LoadFile(o.levelFile, error)) eng::Log::Error(error);
+    // Without a level the session starts where the game does.
+    if (!o.level && o.levelFile.empty()) engine.LoadSceneNow("Splash");
     std::string line;
-    while (!console.quitRequested() && std::getline(std::cin, line)) {
+    // The game may end itself too (the exit dialog's Exit button).
+    while (!console.quitRequested() && !engine.quitRequested() && std::getline(std::cin, line)) {
         std::cout << console.Execute(line);
         std::cout.flush();
     }
-    engine.ApplicationQuit();
+    if (!engine.quitRequested()) engine.ApplicationQuit();
     return 0;
 }
 

@@ -11,8 +11,12 @@
 namespace app {
 
 namespace {
-// The scene the front end opens with: the play scene unless --scene names another.
-std::string StartScene(const Options& o) { return o.scene.empty() ? "Play" : o.scene; }
+// The scene the front end opens with: the start screen, the play scene when a level
+// is chosen, or the scene --scene names.
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    return o.level || !o.levelFile.empty() ? "Play" : "Splash";
+}
 }  // namespace
 
 bool OpensWindow(const Options& o) {

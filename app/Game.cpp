@@ -5,11 +5,17 @@
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/sdl/WindowRunner.h"
 
 namespace app {
 
 int RunGame(const Options& o) {
     if (!o.checkLevels.empty()) return RunLevelCheck(o);
+    // Before anything opens sound or reads files: a window run with no display stops at once.
+    if (std::string error; OpensWindow(o) && !eng::CanOpenWindow(error)) {
+        eng::Log::Error(error);
+        return 1;
+    }
     eng::Engine engine;
     engine.SetDataDir(o.dataDir.empty() ? eng::DefaultDataDir() : std::filesystem::path(o.dataDir));
     if (o.seed) engine.random().Seed(*o.seed);

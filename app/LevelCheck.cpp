@@ -9,7 +9,7 @@ namespace app {
 int RunLevelCheck(const Options& o) {
     int bad = 0;
     for (const std::string& file : o.checkLevels) {
-        LevelReadResult r = ReadLevelFile(file);
+        LevelReadResult r = ReadLevelFile(file, /*strict=*/true);
         for (auto& e : r.errors) std::printf("error: %s\n", e.c_str());
         for (auto& w : r.warnings) std::printf("warning: %s\n", w.c_str());
         if (r.errors.empty() && r.warnings.empty())

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
+#include "meta/screens/BackKey.h"
 #include "services/AudioManager.h"
 #include "services/BackgroundMusic.h"
 
@@ -33,6 +34,8 @@ void CreatePersistentObjects(eng::Engine& engine) {
         music->AddComponent<BackgroundMusic>();
         engine.DontDestroyOnLoad(music);
     }
+    // Escape / the back key closes the topmost popup or asks before leaving.
+    engine.DontDestroyOnLoad(engine.CreateObject("BackKey")->AddComponent<BackKey>()->gameObject());
 }
 
 }  // namespace app

@@ -19,6 +19,12 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Toggle.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "meta/screens/AnimatedButton.h"
+#include "meta/screens/BackKey.h"
+#include "meta/screens/Popup.h"
+#include "meta/screens/Transition.h"
 
 namespace app {
 
@@ -93,9 +99,47 @@ bool ParseDirection(const std::string& s, PlayConsole::Direction& d) {
 
 std::string Ok() { return "ok\n"; }
 std::string Error(const std::string& reason) { return "error: " + reason + "\n"; }
+std::string Ignored(const std::string& reason) { return "ignored: " + reason + "\n"; }
+
+const char* kHelp =
+    "seed N                   seed the random source (before load)\n"
+    "set NAME VALUE           change a tuning value (set checkSwap false)\n"
+    "load PATH|NUMBER         play a level file or level number\n"
+    "board                    print the board\n"
+    "layers                   print the waffle and cage layers\n"
+    "state                    print the board's state as key=value lines\n"
+    "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
+    "tap ROW COLUMN           press and release on a cell\n"
+    "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
+    "step SECONDS             play on for that long\n"
+    "settle                   play on until the board waits for a swap\n"
+    "scene                    print the scene shown now\n"
+    "open SCENE               go to a scene through the scene change\n"
+    "popups                   print the open popups, bottom to top\n"
+    "back                     press Escape (the back key)\n"
+    "shot FILE.png            save a picture of the screen\n"
+    "help                     this list\n"
+    "quit                     end the session\n"
+    "Every answer ends with a line starting with ok, ignored: or error:.\n";
+
+bool IsStatusLine(std::string_view l) {
+    return l == "ok" || l.rfind("ok ", 0) == 0 || l.rfind("ignored: ", 0) == 0 || l.rfind("error: ", 0) == 0;
+}
+
+// Active objects named `name` anywhere (depth first, in drawing order).
+void Named(const eng::GameObject& g, std::string_view name, std::vector<eng::GameObject*>& out) {
+    if (!g.activeInHierarchy() || g.destroyPending()) return;
+    if (g.name == name) out.push_back(const_cast<eng::GameObject*>(&g));
+    for (auto& c : g.children()) Named(*c, name, out);
+}
+
+bool HasButton(const eng::GameObject& g) {
+    return g.GetComponent<eng::Button>() || g.GetComponent<AnimatedButton>() || g.GetComponent<eng::Toggle>();
+}
 }  // namespace
 
 PlayConsole::PlayConsole(eng::Engine& engine) : engine_(engine) {}
+PlayConsole::~PlayConsole() = default;
 
 Board* PlayConsole::board() const {
     if (Board* b = board_.get(); b && !b->destroyPending()) return b;
@@ -215,6 +259,88 @@ bool PlayConsole::Settle(std::string& error) {
     return true;
 }
 
+std::string PlayConsole::BusyReason() const {
+    Board* b = board();
+    if (!b) return {};
+    if (Popup::Topmost(engine_)) return "a popup is open";
+    if (b->state == GAME_STATE::WAITING_USER_SWAP && !b->lockSwap && b->moveLeft < 1) return "no moves left";
+    if (b->state != GAME_STATE::WAITING_USER_SWAP || b->lockSwap) return "the board is busy";
+    return {};
+}
+
+std::string PlayConsole::DragAnswer(int row, int column, Direction direction) {
+    std::string error;
+    Board* b = board();
+    if (!b) return Error("no level loaded");
+    std::string busy = BusyReason();
+    int moves = b->moveLeft;
+    if (!Drag(row, column, direction, error)) return Error(error);
+    if (!busy.empty()) return Ignored(busy);
+    b = board();
+    if (!b) return Error("the board is gone");
+    if (!b->lockSwap) return Ignored("no swap there");
+    // Plays on until the swap stands (a move is spent) or has gone back.
+    double start = engine_.time().time;
+    while (b->lockSwap && b->moveLeft == moves && engine_.time().time - start < kSettleLimit) {
+        Frame();
+        if (!(b = board())) return Error("the board is gone");
+    }
+    return b->moveLeft != moves ? "ok swapped\n" : "ok swapped back\n";
+}
+
+std::string PlayConsole::TapAnswer(int row, int column) {
+    std::string error;
+    if (!board()) return Error("no level loaded");
+    std::string busy = BusyReason();
+    if (!Tap(row, column, error)) return Error(error);
+    return busy.empty() ? "ok tapped\n" : Ignored(busy);
+}
+
+eng::GameObject* PlayConsole::FindButton(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::vector<eng::GameObject*> named;
+    for (auto& r : engine_.roots()) Named(*r, first, named);
+    eng::GameObject* found = nullptr;
+    for (eng::GameObject* g : named) {
+        eng::GameObject* target = slash == std::string::npos ? g : g->FindChild(path.substr(slash + 1));
+        if (target && target->activeInHierarchy() && !target->destroyPending() && HasButton(*target)) found = target;
+    }
+    return found;
+}
+
+void PlayConsole::WaitForTransition() {
+    double start = engine_.time().time;
+    while (Transition::running() && engine_.time().time - start < kSettleLimit && !engine_.quitRequested()) Frame();
+}
+
+bool PlayConsole::Click(const std::string& path, std::string& error) {
+    eng::GameObject* g = FindButton(path);
+    bool pressed = false;
+    if (g) {
+        if (auto* b = g->GetComponent<AnimatedButton>()) {
+            pressed = b->Click();
+            if (pressed) Step(AnimatedButton::kClickDelay + 2 * kFrame);
+        } else if (auto* b = g->GetComponent<eng::Button>()) {
+            pressed = b->Click();
+        } else if (auto* t = g->GetComponent<eng::Toggle>()) {
+            pressed = t->Click();
+        }
+    }
+    if (!pressed) return error = "no button " + path, false;
+    Frame();
+    WaitForTransition();
+    return true;
+}
+
+bool PlayConsole::Shot(const std::filesystem::path& file, std::string& error) {
+    if (!shots_) shots_ = std::make_unique<eng::OffscreenTarget>(engine_.screenWidth, engine_.screenHeight);
+    if (!shots_->ok()) return error = "no offscreen renderer: " + shots_->error(), false;
+    shots_->Attach(engine_);
+    shots_->Render(engine_);
+    return shots_->SavePng(file, error);
+}
+
 std::string PlayConsole::BoardText() const {
     Board* b = board();
     return b ? BoardText::Print(*b) : std::string();
@@ -260,6 +386,15 @@ std::string PlayConsole::StateText() const {
 }
 
 std::string PlayConsole::Execute(std::string_view line) {
+    std::string answer = Run(line);
+    if (answer.empty()) return answer;  // a blank line or a comment
+    size_t start = answer.rfind('\n', answer.size() - 2);
+    start = start == std::string::npos ? 0 : start + 1;
+    if (!IsStatusLine(std::string_view(answer).substr(start, answer.size() - 1 - start))) answer += Ok();
+    return answer;
+}
+
+std::string PlayConsole::Run(std::string_view line) {
     std::vector<std::string> w = Words(line);
     if (w.empty() || w[0][0] == '#') return {};
     const std::string& cmd = w[0];
@@ -308,18 +443,17 @@ std::string PlayConsole::Execute(std::string_view line) {
         Direction d;
         if (!args(3) || !Number(w[1], r) || !Number(w[2], c) || !ParseDirection(w[3], d))
             return Error("usage: drag ROW COLUMN left|right|up|down");
-        return Drag(r, c, d, error) ? Ok() : Error(error);
+        return DragAnswer(r, c, d);
     }
     if (cmd == "tap") {
         int r, c;
         if (!args(2) || !Number(w[1], r) || !Number(w[2], c)) return Error("usage: tap ROW COLUMN");
-        return Tap(r, c, error) ? Ok() : Error(error);
+        return TapAnswer(r, c);
     }
     if (cmd == "click") {
         std::string name = Rest(line);
-        if (name.empty()) return Error("usage: click NAME");
-        if (!eng::Button::ClickObject(engine_, name)) return Error("no active button named " + name);
-        return Ok();
+        if (name.empty()) return Error("usage: click NAME|PARENT/CHILD");
+        return Click(name, error) ? Ok() : Error(error);
     }
     if (cmd == "step") {
         double s;
@@ -331,6 +465,39 @@ std::string PlayConsole::Execute(std::string_view line) {
     if (cmd == "settle") {
         if (!args(0)) return Error("usage: settle");
         return Settle(error) ? Ok() : Error(error);
+    }
+    if (cmd == "help") return kHelp;
+    if (cmd == "scene") {
+        if (!args(0)) return Error("usage: scene");
+        return engine_.activeScene().empty() ? Error("no scene is shown") : engine_.activeScene() + "\n";
+    }
+    if (cmd == "open") {
+        std::string name = Rest(line);
+        if (name.empty()) return Error("usage: open SCENE");
+        if (!engine_.HasScene(name)) return Error("no scene named " + name);
+        if (!Transition::LoadLevel(name, 1, eng::Color::black())) return Ignored("a scene change is running");
+        WaitForTransition();
+        return Ok();
+    }
+    if (cmd == "popups") {
+        if (!args(0)) return Error("usage: popups");
+        std::string out;
+        for (Popup* p : Popup::OpenPopups(engine_)) out += p->gameObject()->name + "\n";
+        return out.empty() ? "none\n" : out;
+    }
+    if (cmd == "back") {
+        if (!args(0)) return Error("usage: back");
+        engine_.input().BackKey();
+        Frame();
+        // The popup's own button clicks a moment later, and may start a scene change.
+        Step(AnimatedButton::kClickDelay + 2 * kFrame);
+        WaitForTransition();
+        return Ok();
+    }
+    if (cmd == "shot") {
+        std::string file = Rest(line);
+        if (file.empty()) return Error("usage: shot FILE.png");
+        return Shot(file, error) ? Ok() : Error(error);
     }
     if (cmd == "quit") {
         quit_ = true;

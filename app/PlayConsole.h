@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ struct LevelDefinition;
 
 namespace eng {
 class Engine;
+class GameObject;
+class OffscreenTarget;
 struct Vec2;
 }  // namespace eng
 
@@ -20,10 +23,13 @@ namespace app {
 // 1/60 s of game time and nothing waits on the wall clock. One command a line:
 //
 //   seed N | set NAME VALUE | load PATH|NUMBER | board | layers | state
-//   drag R C left|right|up|down | tap R C | click NAME | step SECONDS | settle | quit
+//   drag R C left|right|up|down | tap R C | click NAME|PARENT/CHILD | step SECONDS
+//   settle | scene | open SCENE | popups | back | shot FILE.png | help | quit
 //
-// Each command answers with its result or "ok", and "error: <reason>" when it
-// cannot run; the session goes on either way.
+// Each answer ends with one status line: "ok" (after the result, or saying what
+// happened: "ok swapped"), "ignored: <why>" when the game took no notice, or
+// "error: <reason>" when the command cannot run; the session goes on either way.
+// A script waits for a line starting with "ok", "ignored:" or "error:".
 class PlayConsole {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -33,6 +39,7 @@ public:
     enum class Direction { left, right, up, down };
 
     explicit PlayConsole(eng::Engine& engine);
+    ~PlayConsole();
 
     // Runs one command line; the answer, one or more lines each ending in '\n'
     // (nothing for a blank line or a "#" comment).
@@ -58,7 +65,23 @@ public:
     std::string LayersText() const;
     std::string StateText() const;
 
+    // --- screens
+    // The active object with a button at that name or path ("Parent/Child", the
+    // parent found anywhere); the topmost of several. Null when there is none.
+    eng::GameObject* FindButton(const std::string& nameOrPath) const;
+    // Presses it as a finger would and plays on until its click and any scene
+    // change it starts are done; false when it cannot act.
+    bool Click(const std::string& nameOrPath, std::string& error);
+    // Frames until no scene change runs (bounded by kSettleLimit).
+    void WaitForTransition();
+    bool Shot(const std::filesystem::path& file, std::string& error);
+
 private:
+    std::string Run(std::string_view line);
+    std::string DragAnswer(int row, int column, Direction direction);
+    std::string TapAnswer(int row, int column);
+    // Why the board would not take a touch now (empty: it would).
+    std::string BusyReason() const;
     bool StartPlay(std::string& error);
     void Frame();
     bool CellOnScreen(int row, int column, eng::Vec2& screen, std::string& error) const;
@@ -67,6 +90,7 @@ private:
     mutable eng::Handle<Board> board_;  // the last board found, looked up again once it is gone
     bool quit_ = false;
     bool playStarted_ = false;  // the board has waited for a swap since the level loaded
+    std::unique_ptr<eng::OffscreenTarget> shots_;
 };
 
 }  // namespace app

@@ -1,30 +1,21 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/Handle.h"
 
 class Board;
 
 namespace eng {
 class Engine;
-class UIText;
-}  // namespace eng
+}
 
 namespace app {
 
-// A plain top bar for the play scene: moves left, the level and the score, read
-// from the board each frame. A stand-in until the level's real HUD arrives.
-class PlayHud : public eng::Behaviour {
-public:
-    // The canvas "PlayHud" with its labels, in the current scene.
-    static PlayHud* Create(eng::Engine& engine);
+// The level display of the play scene, on the canvas "PlayHud" across the top of
+// the screen: the top panel (UITop: moves, level, score, the star progress and the
+// cake) over the target panel (UITarget). The board gets both panels and its four
+// target anchors. It fits above the widest board in kHudHeight canvas units.
+void BuildPlayHud(eng::Engine& engine, Board& board);
 
-    eng::Handle<eng::UIText> moves, score, level;
-
-    void Update() override;
-
-private:
-    Board* FindBoard();
-    eng::Handle<Board> board_;
-};
+// How far down from the top the display reaches, in canvas units of the 1280 high
+// reference screen.
+constexpr float kHudHeight = 272;
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "meta/screens/PopupOpener.h"
 
 namespace app {
 
@@ -25,11 +26,12 @@ constexpr int kWidestColumns = 9;
 float Frame() { return Tile{}.borderPosition + 0.08f - Board::NodeSize() / 2; }
 // Empty space between the frame and the screen's edges.
 constexpr float kMargin = 0.32f;
-// The top bar's share of the screen height; the board stays centred, so the same
-// share is kept free at the bottom.
-constexpr float kBarShare = 0.12f;
+// The level display's share of the screen height; the board stays centred, so the
+// same share is kept free at the bottom.
+constexpr float kBarShare = kHudHeight / 1280.0f;
 
 constexpr const char* kBackground = "Sprites/Backgrounds/play";
+constexpr const char* kSettingsButton = "Prefabs/PlayScene/UI/SettingsButton";
 // The background picture's proportions (its view box is 720 x 1280).
 constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 // Grown a hair past the view, so the picture's own edge pixels never show.
@@ -91,9 +93,12 @@ void BuildPlayScene(eng::Engine& engine) {
     view->background = eng::MakeHandle(background);
 
     // Other subsystems find the board by this name.
-    engine.CreateObject("Board")->AddComponent<Board>();
+    Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 
-    PlayHud::Create(engine);
+    BuildPlayHud(engine, *board);
+    // Popups open above the top bar; the settings button sits below them.
+    eng::GameObject* uiRoot = PopupOpener::CreateUIRoot(engine);
+    if (eng::GameObject* settings = engine.Instantiate(kSettingsButton, uiRoot)) settings->name = "Settings";
 }
 
 void RegisterPlayScene(eng::Engine& engine) {
@@ -114,11 +119,6 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         }
         return true;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return error = file.string() + ": is a folder, not a level file", false;
-    std::string readError;
-    auto text = eng::ReadWholeFile(file, &readError);
-    if (!text) return error = readError.empty() ? file.string() + ": cannot be read" : readError, false;
     int played = 999;
     if (number) {
         played = *number;
@@ -128,20 +128,7 @@ bool ChoosePlayLevel(std::optional<int> number, const std::filesystem::path& fil
         auto [p, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
         if (ec == std::errc() && p == stem.data() + stem.size() && n > 0) played = n;
     }
-    // A level file is JSON; anything else is read as level text.
-    size_t first = text->find_first_not_of(" \t\r\n");
-    bool json = file.extension() == ".json" || (first != std::string::npos && ((*text)[first] == '{' || (*text)[first] == '['));
-    if (json) {
-        if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
-    } else {
-        LevelReadResult r = LevelText::Parse(*text, file.string());
-        for (auto& w : r.warnings) eng::Log::Warning(w);
-        if (!r.ok()) {
-            for (auto& e : r.errors) eng::Log::Error(e);
-            return error = file.string() + ": not a valid level (see the messages above)", false;
-        }
-        loader->SetLevel(r.level);
-    }
+    if (!loader->LoadLevelFile(file)) return error = file.string() + ": not a valid level (see the messages above)", false;
     loader->level = played;
     return true;
 }

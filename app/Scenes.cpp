@@ -1,6 +1,7 @@
 #include "app/Modes.h"
 #include "app/PlayScene.h"
 #include "app/SampleScene.h"
+#include "app/StartScenes.h"
 
 #include "engine/Engine.h"
 
@@ -10,6 +11,8 @@ void RegisterScenes(eng::Engine& engine) {
     (void)engine;
     RegisterSampleScene(engine);
     RegisterPlayScene(engine);
+    RegisterSplashScene(engine);
+    RegisterMapScene(engine);
 }
 
 }  // namespace app

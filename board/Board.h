@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "board/LaterParts.h"
+#include "board/targets/UITarget.h"
+#include "board/targets/UITop.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -26,7 +28,9 @@ class Waffle;
 // BoardNoMatches.cpp (recolouring at level start), BoardTurn.cpp (level start,
 // input), BoardMatching.cpp (matching pass), BoardDestroy.cpp (destroy routine,
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
-// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations);
+// of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
+// BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
+// targets/BoardTargets.cpp (targets and their icons);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -152,29 +156,53 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // --- targets (targets/BoardTargets.cpp)
+    // Counts a piece that starts being destroyed, a removed waffle layer or cage
+    // towards the first slot that wants it, and sends its icon to that slot.
+    void CollectItem(Item* item);
+    void CollectWaffle(Waffle* waffle);
+    void CollectCage(Cage* cage);
+    // Collects at most one wanted collectible standing on a collect place.
+    bool CollectCollectible();
+    // Flies the icon to the HUD slot `order`, lowering the slot's shown number when it lands.
+    eng::Routine CollectItemAnim(eng::Handle<eng::GameObject> item, int order);
+
+    // --- spawned pieces (BoardSpawn.cpp)
+    bool IsGingerbreadTarget() const;
+    // In node order; pointers good for the current frame only.
+    std::vector<Item*> GingerbreadOnBoard() const;
     // The piece a gingerbread in `node` would swap with.
     Item* GetUpperItem(const Node* node) const;
+    // At the end of a turn: every gingerbread climbs one place or escapes at the top;
+    // true when there was a gingerbread. Once between two touches of a piece.
+    bool MoveGingerbread();
+    // At the end of a turn: may turn the bottom piece of a marker column into a gingerbread.
+    bool GenerateGingerbread();
+    int MarshmallowOnBoard() const;
+    // The refill may create a marshmallow: fewer on the board than the targets need plus the margin.
+    bool CheckGenerateMarshmallow();
+    // Collectibles of `color` on the board; every collectible for 0.
+    int CollectibleOnBoard(int color) const;
+    static ITEM_TYPE ColorToCollectible(int color);
+    // The collectible types the refill may create, one entry per missing collectible.
+    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     void BeginBooster();
     eng::Routine StartTargetPopup();
     void DestroyBoosterItems(Item* item);
     void HideHint();
     eng::Routine ShowHint();
     eng::Routine CheckHint();
-    void CollectItem(Item* item);
-    void CollectWaffle(Waffle* waffle);
-    void CollectCage(Cage* cage);
-    bool CollectCollectible();
-    std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
-    bool CheckGenerateMarshmallow();
-    bool MoveGingerbread();
-    bool GenerateGingerbread();
     eng::Routine PreWinAutoPlay();
     void SaveLevelInfo();
     void ShowInspiringPopup();
     eng::Routine ShowPopupAds();
 
 private:
+    // An icon of that target type (and colour) at `from`, on its way to `slot`.
+    void FlyTargetIcon(TARGET_TYPE type, int color, eng::Vec3 from, int slot);
+
     // The list routines hold the board in DESTROYING_ITEMS; the state found by the
     // first of them is restored when the last one ends (they can overlap when a
     // blast reaches a rainbow during another one). Each counts in `matching`.

@@ -37,14 +37,21 @@ eng::Routine Board::DestroyMatches() {
         bool targetsLeft = target1Left != 0 || target2Left != 0 || target3Left != 0 || target4Left != 0;
         AudioManager* audio = AudioManager::instance.get();
         if (moveLeft > 0 && targetsLeft) {
+            // A climb or a new gingerbread may make a line: the routine started for it
+            // ends the turn (it finds the flags set) and releases the lock. This one
+            // stops here, so the lock is released once, after the last routine.
             if (MoveGingerbread()) {
                 co_await eng::WaitForSeconds{Tuning().swapTime};
                 co_await eng::WaitForSeconds{0.2f};
                 FindMatches();
+                matching -= 1;
+                co_return;
             }
             if (GenerateGingerbread()) {
                 co_await eng::WaitForSeconds{0.2f};
                 FindMatches();
+                matching -= 1;
+                co_return;
             }
             if (Help* help = Help::instance.get(); help && help->help)
                 help->Show();

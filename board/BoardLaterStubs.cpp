@@ -1,6 +1,6 @@
 // The operations that the turn calls but that belong to subsystems still to
-// come: targets and the level display, spawned pieces, hints, the level end,
-// boosters, the tutorial and the popups. They are called from their real places
+// come: hints, the level end, boosters, the tutorial and the
+// popups. They are called from their real places
 // and do nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
 #include "board/Item.h"
@@ -9,38 +9,6 @@
 #include "board/Tile.h"
 #include "engine/Engine.h"
 #include "services/AudioManager.h"
-
-// --- targets, score and the level display
-void Board::CollectItem(Item*) {}
-void Board::CollectWaffle(Waffle*) {}
-void Board::CollectCage(Cage*) {}
-bool Board::CollectCollectible() { return false; }
-void UITop::DecreaseMoves(bool) {}
-void UITop::UpdateProgressBar(int) {}
-void UITop::UpdateScoreAmount(int) {}
-
-// --- spawned pieces
-std::optional<std::vector<ITEM_TYPE>> Board::CheckGenerateCollectible() { return std::nullopt; }
-bool Board::CheckGenerateMarshmallow() { return false; }
-bool Board::MoveGingerbread() { return false; }
-bool Board::GenerateGingerbread() { return false; }
-// Built in full already: changing a piece into a gingerbread needs it.
-Item* Board::GetUpperItem(const Node* node) const {
-    const Node* from = node;
-    while (from) {
-        const Node* above = from->TopNeighbor();
-        if (!above) return nullptr;
-        const Tile* tile = above->tile.get();
-        TILE_TYPE t = tile ? tile->type : TILE_TYPE::NONE;
-        if (t == TILE_TYPE::LIGHT_TILE || t == TILE_TYPE::DARD_TILE) {
-            Item* piece = above->item.get();
-            if (piece && piece->Movable()) return piece;
-            return from->item.get();
-        }
-        from = above;
-    }
-    return nullptr;
-}
 
 // --- hints
 void Board::HideHint() { hintItems.clear(); }
@@ -75,4 +43,3 @@ void Board::DestroyBoosterItems(Item*) {}
 void Help::Show() {}
 void Help::Hide() {}
 void Help::HideOnSwapBack() {}
-void PopupOpener::OpenPopup() {}

@@ -1,14 +1,18 @@
 // What a piece does when its destruction starts: a sound, the cells its kind of
 // explosion destroys, and the effects that show it. Pieces are destroyed before
 // the effects are placed; a type without a picture of its own skips the picture.
+#include <optional>
+
 #include "board/Board.h"
 #include "board/EffectTemplates.h"
 #include "board/Item.h"
 #include "board/Node.h"
 #include "board/PooledEffects.h"
+#include "board/Tile.h"
 #include "core/Configure.h"
 #include "core/ItemTypeRules.h"
 #include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "services/AudioManager.h"
 
@@ -17,18 +21,49 @@ namespace R = ItemTypeRules;
 namespace {
 // Breaker effects are drawn in front of the board.
 constexpr float kEffectDepth = -12;
-// A stripe animation lives this long.
-constexpr float kStripeSeconds = 1;
+// A stripe animation lives this long: its sweep has faded by then, before the
+// pieces that refill its line land.
+constexpr float kStripeSeconds = 0.35f;
 
 AudioManager* Audio() { return AudioManager::instance.get(); }
 
 eng::Vec3 AtEffectDepth(eng::Vec3 p) { return {p.x, p.y, kEffectDepth}; }
 
-// A stripe animation is a new object, not a pooled one; it removes itself after a second.
-void ShowStripe(const std::string& path, eng::Vec3 position, float rotation) {
+// Where a beam along the row or column of `node` runs: from the first to the last
+// cell of that line that is not a hole, so it stays inside the board's frame.
+struct Span {
+    eng::Vec3 centre;
+    float length = 0;
+};
+std::optional<Span> LineSpan(const Item& piece, bool column) {
+    const Board* b = piece.board.get();
+    const Node* here = piece.node.get();
+    if (!b || !here) return std::nullopt;
+    int count = column ? b->Rows() : b->Columns();
+    int first = -1, last = -1;
+    for (int k = 0; k < count; ++k) {
+        const Node* n = column ? b->GetNode(k, here->j) : b->GetNode(here->i, k);
+        if (!n || !n->tile || n->tile->type == TILE_TYPE::NONE) continue;
+        if (first < 0) first = k;
+        last = k;
+    }
+    if (first < 0) return std::nullopt;
+    const Node* a = column ? b->GetNode(first, here->j) : b->GetNode(here->i, first);
+    const Node* z = column ? b->GetNode(last, here->j) : b->GetNode(here->i, last);
+    eng::Vec3 pa = a->tile->gameObject()->position(), pz = z->tile->gameObject()->position();
+    return Span{(pa + pz) * 0.5f, float(last - first + 1) * Board::NodeSize()};
+}
+
+// A stripe animation is a new object, not a pooled one; it removes itself when its
+// sweep is over. A beam along a line (`line` set) covers exactly that line.
+void ShowStripe(const std::string& path, eng::Vec3 position, float rotation, std::optional<Span> line = {}) {
     if (path.empty() || !eng::Engine::hasCurrent()) return;
     eng::GameObject* stripe = eng::Engine::current().Instantiate(path);
     if (!stripe) return;
+    if (line) {
+        position = line->centre;
+        if (auto* sprite = stripe->GetComponentInChildren<eng::SpriteRenderer>(true)) sprite->size.y = line->length;
+    }
     stripe->SetPosition(AtEffectDepth(position));
     stripe->SetLocalRotation(rotation);
     eng::Handle<eng::GameObject> h = stripe->handle();
@@ -102,7 +137,7 @@ void Item::ColumnBreakerExplosion() {
     if (c == 0) return;
     eng::Vec3 at = gameObject()->position();
     ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(StripeAnimation(c), at, 0);
+    ShowStripe(StripeAnimation(c), at, 0, LineSpan(*this, true));
 }
 
 void Item::RowBreakerExplosion() {
@@ -112,7 +147,7 @@ void Item::RowBreakerExplosion() {
     if (c == 0) return;
     eng::Vec3 at = gameObject()->position();
     ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(StripeAnimation(c), at, 90);
+    ShowStripe(StripeAnimation(c), at, 90, LineSpan(*this, false));
 }
 
 void Item::BigColumnBreakerExplosion() {
@@ -128,7 +163,7 @@ void Item::BigColumnBreakerExplosion() {
     if (c == 0) return;
     eng::Vec3 at = gameObject()->position();
     ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(BigStripeAnimation(c), at, 0);
+    ShowStripe(BigStripeAnimation(c), at, 0, LineSpan(*this, true));
 }
 
 void Item::BigRowBreakerExplosion() {
@@ -143,7 +178,7 @@ void Item::BigRowBreakerExplosion() {
     if (c == 0) return;
     eng::Vec3 at = gameObject()->position();
     ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(BigStripeAnimation(c), at, 90);
+    ShowStripe(BigStripeAnimation(c), at, 90, LineSpan(*this, false));
 }
 
 void Item::CrossBreakerExplosion() {
@@ -154,8 +189,8 @@ void Item::CrossBreakerExplosion() {
     if (c == 0) return;
     eng::Vec3 at = gameObject()->position();
     ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(StripeAnimation(c), at, 0);
-    ShowStripe(StripeAnimation(c), at, 90);
+    ShowStripe(StripeAnimation(c), at, 0, LineSpan(*this, true));
+    ShowStripe(StripeAnimation(c), at, 90, LineSpan(*this, false));
 }
 
 void Item::BombXBreakerExplosion() {

@@ -26,3 +26,9 @@ bool SetSpriteFromTemplate(eng::GameObject& piece, const std::string& templatePa
     if (desc && renderer) renderer->sprite = desc->value("sprite", renderer->sprite);
     return true;
 }
+
+std::string SpriteOfTemplate(const std::string& templatePath) {
+    const eng::Template* t = eng::Resources::LoadTemplate(templatePath);
+    const nlohmann::json* desc = t ? FirstSpriteDesc(t->tree) : nullptr;
+    return desc ? desc->value("sprite", std::string()) : std::string();
+}

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the parts of subsystems that are not built yet but that the turn
-// already calls: the top bar of the level display, the tutorial and the popup
-// openers. Each holds only what the turn uses; the operations do nothing
-// (board/BoardLaterStubs.cpp). The subsystem that brings the real one replaces
+// already calls: the tutorial and the popup openers. Each holds only what the
+// turn uses; the operations do nothing (board/BoardLaterStubs.cpp). The subsystem that brings the real one replaces
 // its stand-in here.
 #include <string>
 
@@ -10,17 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-
-// The top bar: moves, score and the star progress.
-class UITop : public eng::Behaviour {
-public:
-    void DecreaseMoves(bool effect);
-    void UpdateProgressBar(int score);
-    void UpdateScoreAmount(int score);
-};
-
-// The target panel of the level display.
-class UITarget : public eng::Behaviour {};
+#include "meta/screens/PopupOpener.h"
 
 // The tutorial of the first levels.
 class Help : public eng::Behaviour {
@@ -31,10 +20,4 @@ public:
     void Show();
     void Hide();
     void HideOnSwapBack();
-};
-
-// Opens one popup template.
-class PopupOpener : public eng::Behaviour {
-public:
-    void OpenPopup();
 };

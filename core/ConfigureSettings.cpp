@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Configure.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace {
@@ -95,13 +96,13 @@ std::vector<std::string> Configure::FieldNames() {
 }
 
 bool Configure::LoadSettingsText(const std::string& text, const std::string& source) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const std::exception& e) {
-        eng::Log::Error(eng::Str("settings ", source, ": not valid JSON (", e.what(), "); using the built-in values"));
+    std::string err;
+    auto parsed = eng::ParseJsonText<nlohmann::json>(text, err);
+    if (!parsed) {
+        eng::Log::Error(eng::Str("settings ", source, ": not valid JSON (", err, "); using the built-in values"));
         return false;
     }
+    nlohmann::json doc = std::move(*parsed);
     if (!doc.is_object()) {
         eng::Log::Error(eng::Str("settings ", source, ": the top level is not an object; using the built-in values"));
         return false;

@@ -34,12 +34,12 @@ bool LevelLoader::LoadLevel(bool debug) {
         return false;
     }
     std::string err;
-    auto text = eng::ReadWholeFile(*file, &err);
+    auto text = eng::ReadWholeFile(*file, &err, kMaxLevelFileBytes);
     if (!text) {
-        eng::Log::Error(eng::Str(path, ": cannot be read (", err, ")"));
+        eng::Log::Error(eng::Str(path, " (", file->string(), "): cannot be read (", err, ")"));
         return false;
     }
-    return Accept(*this, ReadLevelText(*text, LevelSource{path, *file, eng::Resources::root()}));
+    return Accept(*this, ReadLevelDocument(*text, LevelSource{path, *file, eng::Resources::root()}));
 }
 
 bool LevelLoader::LoadLevelFile(const std::filesystem::path& file) { return Accept(*this, ReadLevelFile(file)); }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <set>
 
 #include "core/ItemTypeRules.h"
+#include "core/LevelText.h"
 #include "core/LevelTiles.h"
 #include "engine/AtomicFile.h"
+#include "engine/JsonText.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -40,15 +43,56 @@ std::vector<std::string> Split(const std::string& s) {
 // The text form of a value: a text as it is, anything else as JSON writes it.
 std::string TextForm(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
-std::optional<int> ParseInt(std::string_view text) {
+std::optional<int> ParseInt(std::string_view text, bool* outOfRange = nullptr) {
+    if (outOfRange) *outOfRange = false;
     std::string t = Trim(text);
     if (t.empty()) return std::nullopt;
     const char* b = t.data();
+    const char* e = t.data() + t.size();
     if (*b == '+') ++b;
     int v;
-    auto [p, ec] = std::from_chars(b, t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-    return v;
+    auto [p, ec] = std::from_chars(b, e, v);
+    if (ec == std::errc() && p == e) return v;
+    if (outOfRange) {
+        // Digits too many for 32 bits, or a number such as 1e+20 that JSON writes with an exponent.
+        if (ec == std::errc::result_out_of_range && p == e) *outOfRange = true;
+        double d;
+        auto [q, dec] = std::from_chars(b, e, d);
+        if ((dec == std::errc::result_out_of_range || (dec == std::errc() && std::fabs(d) > 2147483647.0)) && q == e)
+            *outOfRange = true;
+    }
+    return std::nullopt;
+}
+
+std::string NotAnInteger(const std::string& text, bool outOfRange) {
+    return eng::Printable(text, 60) +
+           (outOfRange ? " is out of range (a whole number from -2147483648 to 2147483647)" : " is not a whole number");
+}
+
+// The level properties this game reads; any other name is most likely a typing mistake.
+const std::set<std::string>& KnownProperties() {
+    static const std::set<std::string> known{
+        "cookies", "cookies_weight", "gingerbread", "gingerbread_weight", "gingerbread_max_on_board",
+        "gingerbread_generate_marker", "moves", "target_1", "target_2", "target_3", "target_4", "score_1_star",
+        "score_2_star", "score_3_star", "cake", "target_text", "collectible_collect_marker",
+        "collectible_collect_node_marker", "collectible_generate_marker", "collectible_max_on_board",
+        "marshmallow_more_than_target"};
+    return known;
+}
+
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diag = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diag = up;
+        }
+    }
+    return row[b.size()];
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -68,8 +112,8 @@ public:
     }
 
 private:
-    void Error(const std::string& msg) { out_.errors.push_back(src_.name + ": " + msg); }
-    void Warn(const std::string& msg) { out_.warnings.push_back(src_.name + ": " + msg); }
+    void Error(const std::string& msg) { out_.errors.push_back(src_.name + ": " + eng::Printable(msg, 300)); }
+    void Warn(const std::string& msg) { out_.warnings.push_back(src_.name + ": " + eng::Printable(msg, 300)); }
 
     bool Require(const json& obj, const char* key) {
         if (obj.contains(key)) return true;
@@ -78,8 +122,9 @@ private:
     }
 
     std::optional<int> Integer(const json& v, const std::string& where) {
-        auto n = ParseInt(TextForm(v));
-        if (!n) Error(where + ": " + TextForm(v) + " is not a whole number");
+        bool outOfRange = false;
+        auto n = ParseInt(TextForm(v), &outOfRange);
+        if (!n) Error(where + ": " + NotAnInteger(TextForm(v), outOfRange));
         return n;
     }
 
@@ -90,6 +135,9 @@ private:
             if (auto n = Integer(doc[key], Quote(key))) {
                 if (*n < 1)
                     Error(Quote(key) + ": " + std::to_string(*n) + " is not a grid size (at least 1)");
+                else if (*n > kMaxGridSide)
+                    Error(Quote(key) + ": " + std::to_string(*n) + " is larger than the largest grid side, " +
+                          std::to_string(kMaxGridSide));
                 else
                     *field = *n;
             }
@@ -100,6 +148,9 @@ private:
     // --- tile sets
     void ReadTilesets(const json& sets) {
         if (!sets.is_array() || sets.empty()) return Error("\"tilesets\" is not a list of tile sets");
+        if (sets.size() > kMaxTileSets)
+            return Error("\"tilesets\" lists " + std::to_string(sets.size()) + " tile sets, more than the limit of " +
+                         std::to_string(kMaxTileSets));
         for (size_t k = 0; k < sets.size(); ++k) {
             std::string where = "tilesets[" + std::to_string(k) + "]";
             const json& entry = sets[k];
@@ -145,18 +196,16 @@ private:
                 return Error(where + ": tile set file " + Quote(rel) + " lies outside the game's assets"), false;
         }
         std::string err;
-        auto text = eng::ReadWholeFile(path, &err);
+        auto text = eng::ReadWholeFile(path, &err, kMaxLevelFileBytes);
         if (!text) return Error(where + ": tile set file " + Quote(rel) + " cannot be read (" + err + ")"), false;
         std::string head = Trim(std::string_view(*text).substr(0, 64));
         if (path.extension() == ".tsx" || (!head.empty() && head[0] == '<'))
             return Error(where + ": tile set file " + Quote(rel) +
                          " is in XML form; save it as a JSON tile set (.json) in the editor"),
                    false;
-        try {
-            out = json::parse(*text);
-        } catch (const std::exception& e) {
-            return Error(where + ": tile set file " + Quote(rel) + " is not valid JSON (" + e.what() + ")"), false;
-        }
+        auto parsed = eng::ParseJsonText<json>(*text, err);
+        if (!parsed) return Error(where + ": tile set file " + Quote(rel) + " is not valid JSON (" + err + ")"), false;
+        out = std::move(*parsed);
         if (!out.is_object()) return Error(where + ": tile set file " + Quote(rel) + " is not an object"), false;
         return true;
     }
@@ -169,6 +218,9 @@ private:
             return;
         }
         const json& tiles = ts["tiles"];
+        if ((tiles.is_array() || tiles.is_object()) && tiles.size() > kMaxTiles)
+            return Error(where + ".tiles has " + std::to_string(tiles.size()) + " tiles, more than the limit of " +
+                         std::to_string(kMaxTiles));
         auto add = [&](const json& idValue, const json& tile, const std::string& at) {
             auto id = Integer(idValue, at + ".id");
             if (!id) return;
@@ -203,6 +255,9 @@ private:
     // --- layers
     void ReadLayers(const json& layers) {
         if (!layers.is_array()) return Error("\"layers\" is not a list");
+        if (layers.size() > kMaxLayers)
+            return Error("\"layers\" lists " + std::to_string(layers.size()) + " layers, more than the limit of " +
+                         std::to_string(kMaxLayers));
         std::set<std::string> seen;
         for (size_t k = 0; k < layers.size(); ++k) {
             std::string where = "layers[" + std::to_string(k) + "]";
@@ -242,6 +297,9 @@ private:
         if (!layer.contains("data")) return Error(where + " has no \"data\"");
         const json& data = layer["data"];
         if (!data.is_array()) return Error(where + ".data is not a list of cell values");
+        if (data.size() > size_t(kMaxGridSide) * size_t(kMaxGridSide))
+            return Error(where + " has " + std::to_string(data.size()) + " cells, more than the largest grid (" +
+                         std::to_string(kMaxGridSide) + " x " + std::to_string(kMaxGridSide) + ")");
         if (sizeKnown_ && data.size() != size_t(lv_.CellCount()))
             Error(where + " has " + std::to_string(data.size()) + " cells; the grid has " +
                   std::to_string(lv_.column) + " x " + std::to_string(lv_.row) + " = " + std::to_string(lv_.CellCount()));
@@ -292,6 +350,9 @@ private:
     // --- properties
     void ReadProperties(const json& props) {
         json obj = json::object();
+        if ((props.is_array() || props.is_object()) && props.size() > kMaxProperties)
+            return Error("\"properties\" has " + std::to_string(props.size()) + " entries, more than the limit of " +
+                         std::to_string(kMaxProperties));
         if (props.is_array()) {
             for (size_t k = 0; k < props.size(); ++k) {
                 const json& p = props[k];
@@ -310,6 +371,19 @@ private:
             obj = props;
         } else {
             return Error("\"properties\" is neither a list nor an object");
+        }
+        for (auto& [name, value] : obj.items()) {
+            if (KnownProperties().count(name)) continue;
+            std::string msg = "property " + Quote(name) + " is not a level property and is ignored";
+            for (const std::string& known : KnownProperties())
+                if (EditDistance(name, known) <= 2) {
+                    msg += " (did you mean " + Quote(known) + "?)";
+                    break;
+                }
+            if (src_.strict)
+                Error(msg);
+            else
+                Warn(msg);
         }
         props_ = &obj;
         ReadRules();
@@ -347,10 +421,13 @@ private:
         auto items = Split(v->get<std::string>());
         for (size_t i = 0; i < items.size(); ++i) {
             if (Trim(items[i]).empty()) continue;
-            if (auto n = ParseInt(items[i]))
+            if (field.size() >= kMaxListItems)
+                return Error(Where(key) + " has more than " + std::to_string(kMaxListItems) + " items");
+            bool outOfRange = false;
+            if (auto n = ParseInt(items[i], &outOfRange))
                 field.push_back(*n);
             else
-                Error(Where(key) + " item " + std::to_string(i + 1) + ": " + Quote(items[i]) + " is not a whole number");
+                Error(Where(key) + " item " + std::to_string(i + 1) + ": " + NotAnInteger(Quote(items[i]), outOfRange));
         }
     }
 
@@ -448,26 +525,38 @@ LevelReadResult ReadLevelJson(const json& doc, const LevelSource& source) {
 }
 
 LevelReadResult ReadLevelText(const std::string& text, const LevelSource& source) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const std::exception& e) {
+    std::string err;
+    auto doc = eng::ParseJsonText<json>(text, err);
+    if (!doc) {
         LevelReadResult out;
-        out.errors.push_back(source.name + ": not valid JSON (" + e.what() + ")");
+        out.errors.push_back(source.name + ": not valid JSON (" + err + ")");
         return out;
     }
-    return ReadLevelJson(doc, source);
+    return ReadLevelJson(*doc, source);
 }
 
-LevelReadResult ReadLevelFile(const fs::path& file) {
+bool LooksLikeJson(const std::string& text, const fs::path& file) {
+    if (file.extension() == ".json") return true;
+    size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && (text[first] == '{' || text[first] == '[');
+}
+
+LevelReadResult ReadLevelDocument(const std::string& text, const LevelSource& source) {
+    if (LooksLikeJson(text, source.file)) return ReadLevelText(text, source);
+    return LevelText::Parse(text, source.name, source.strict);
+}
+
+LevelReadResult ReadLevelFile(const fs::path& file, bool strict) {
     std::string err;
-    auto text = eng::ReadWholeFile(file, &err);
+    auto text = eng::ReadWholeFile(file, &err, kMaxLevelFileBytes);
     if (!text) {
         LevelReadResult out;
         out.errors.push_back(file.string() + ": cannot be read (" + err + ")");
         return out;
     }
-    return ReadLevelText(*text, LevelSource{file.string(), file, {}});
+    LevelSource source{file.string(), file, {}};
+    source.strict = strict;
+    return ReadLevelDocument(*text, source);
 }
 
 std::vector<std::string> CheckLevelRules(const LevelDefinition& lv) {
@@ -487,6 +576,30 @@ std::vector<std::string> CheckLevelRules(const LevelDefinition& lv) {
     }
     if (lv.tileLayerData.size() != size_t(lv.CellCount()) || lv.itemLayerData.size() != size_t(lv.CellCount()))
         return errors;
+    // The columns where a target's pieces are made lie on the grid, and the cell they
+    // are made in is no hole: a gingerbread replaces the bottom piece, a collectible
+    // enters at the top. (Collect places off the grid are only skipped.)
+    auto usable = [&](int i, int j) { return lv.tileLayerData[size_t(lv.Cell(i, j))] != TILE_TYPE::NONE; };
+    struct ColumnMarkers {
+        bool used;
+        const char* key;
+        const std::vector<int>& columns;
+        int row;  // where the pieces are made
+    };
+    const bool gingerbread = lv.HasTarget(TARGET_TYPE::GINGERBREAD), collectible = lv.HasTarget(TARGET_TYPE::COLLECTIBLE);
+    for (const ColumnMarkers& m :
+         {ColumnMarkers{gingerbread, "gingerbread_generate_marker", lv.gingerbreadMarkers, lv.row - 1},
+          ColumnMarkers{collectible, "collectible_generate_marker", lv.collectibleGenerateMarkers, 0}}) {
+        if (!m.used) continue;
+        for (int c : m.columns) {
+            if (c < 0 || c >= lv.column)
+                errors.push_back(std::string("property \"") + m.key + "\": column " + std::to_string(c) +
+                                 " is outside the grid (columns 0-" + std::to_string(lv.column - 1) + ")");
+            else if (!usable(m.row, c))
+                errors.push_back(std::string("property \"") + m.key + "\": column " + std::to_string(c) +
+                                 " has a hole in row " + std::to_string(m.row) + ", where its pieces are made");
+        }
+    }
     // A run of three or more fixed pieces of one colour along a row or a column.
     auto colorAt = [&](int i, int j) {
         int cell = lv.Cell(i, j);

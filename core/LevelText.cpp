@@ -5,6 +5,7 @@
 
 #include "core/CellCodes.h"
 #include "core/LevelWriter.h"
+#include "engine/JsonText.h"
 
 namespace LevelText {
 
@@ -42,7 +43,7 @@ const json& Defaults() {
 }
 }  // namespace
 
-LevelReadResult Parse(const std::string& text, const std::string& name) {
+LevelReadResult Parse(const std::string& text, const std::string& name, bool strict) {
     LevelReadResult out;
     json props = Defaults();
     std::string dark = "none";
@@ -62,9 +63,20 @@ LevelReadResult Parse(const std::string& text, const std::string& name) {
                 props[key] = value;
             continue;
         }
+        if (rows.size() >= size_t(kMaxGridSide)) {
+            out.errors.push_back(name + ": more than " + std::to_string(kMaxGridSide) + " board rows (the largest grid side)");
+            return out;
+        }
         std::istringstream cells(t);
         std::vector<std::string> row;
-        for (std::string c; cells >> c;) row.push_back(c);
+        for (std::string c; cells >> c;) {
+            if (row.size() >= size_t(kMaxGridSide)) {
+                out.errors.push_back(name + ": line " + std::to_string(lineNo) + " has more than " +
+                                     std::to_string(kMaxGridSide) + " cells (the largest grid side)");
+                return out;
+            }
+            row.push_back(c);
+        }
         rows.push_back(std::move(row));
     }
     LevelDefinition lv;
@@ -85,7 +97,8 @@ LevelReadResult Parse(const std::string& text, const std::string& name) {
                 if (used != Trim(item).size()) throw std::invalid_argument(item);
                 darkCells.insert(n);
             } catch (const std::exception&) {
-                out.errors.push_back(name + ": dark: \"" + item + "\" is not a cell number (or all, checker, checker2, none)");
+                out.errors.push_back(name + ": dark: \"" + eng::Printable(item, 40) +
+                                     "\" is not a cell number (or all, checker, checker2, none)");
             }
         }
     }
@@ -99,7 +112,7 @@ LevelReadResult Parse(const std::string& text, const std::string& name) {
             auto cell = CellCodes::Parse(rows[i][j]);
             if (!cell) {
                 out.errors.push_back(name + ": row " + std::to_string(i) + ", column " + std::to_string(j) + ": \"" +
-                                     rows[i][j] + "\" is not a cell code");
+                                     eng::Printable(rows[i][j], 20) + "\" is not a cell code");
                 cell = CellCodes::Cell{};
             }
             int n = lv.Cell(i, j);
@@ -115,7 +128,9 @@ LevelReadResult Parse(const std::string& text, const std::string& name) {
     if (!out.ok()) return out;
     json doc = LevelWriter::ToJson(lv, "");
     doc["properties"] = props;
-    return ReadLevelJson(doc, LevelSource{name, {}, {}});
+    LevelSource source{name, {}, {}};
+    source.strict = strict;
+    return ReadLevelJson(doc, source);
 }
 
 std::string BoardRows(const LevelDefinition& lv) {

@@ -22,8 +22,8 @@
 namespace LevelText {
 
 // Reads level text through the level reader, so it follows the same rules as a
-// level file; `name` prefixes the messages.
-LevelReadResult Parse(const std::string& text, const std::string& name = "level text");
+// level file; `name` prefixes the messages. With `strict` an unknown key is an error.
+LevelReadResult Parse(const std::string& text, const std::string& name = "level text", bool strict = false);
 // Writes a level as level text; Parse of the result gives the same level.
 std::string Write(const LevelDefinition& level);
 // Only the board text of a level's layers (no properties).

@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -76,19 +76,45 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes, std::string* 
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot open";
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::string* error, std::uintmax_t maxBytes) {
+    auto fail = [&](const std::string& what) -> std::optional<std::string> {
+        if (error) *error = what;
         return std::nullopt;
+    };
+    // Non-blocking, so that opening a pipe in the file's place cannot wait for a writer.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return fail(std::string("cannot open (") + std::strerror(errno) + ")");
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::string("cannot be examined (") + std::strerror(errno) + ")");
+    if (S_ISDIR(st.st_mode)) return fail("is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return fail("is not a regular file (a pipe, socket or device)");
+    if (std::uintmax_t(st.st_size) > maxBytes)
+        return fail("too large: " + std::to_string(st.st_size) + " bytes, over the limit of " +
+                    std::to_string(maxBytes) + " bytes");
+    std::string out;
+    out.resize(size_t(st.st_size));
+    size_t done = 0;
+    while (true) {
+        // The file may have grown since it was measured; never read past the limit.
+        if (done == out.size()) {
+            if (out.size() > maxBytes) return fail("too large: it grew over the limit of " + std::to_string(maxBytes) + " bytes");
+            out.resize(std::min<std::uintmax_t>(maxBytes + 1, out.size() + 4096));
+        }
+        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(std::string("read failed (") + std::strerror(errno) + ")");
+        }
+        if (n == 0) break;
+        done += size_t(n);
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = file.string() + ": read failed";
-        return std::nullopt;
-    }
-    return ss.str();
+    if (done > maxBytes) return fail("too large: it grew over the limit of " + std::to_string(maxBytes) + " bytes");
+    out.resize(done);
+    return out;
 }
 
 fs::path KeepAside(const fs::path& file) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,8 +15,14 @@ namespace eng {
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
                      bool keepPrevious = false);
 
-// The whole file, or nothing (with the reason) when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr);
+// Files the game reads from outside are never larger than this unless a caller says so.
+inline constexpr std::uintmax_t kDefaultMaxReadBytes = 16u << 20;
+
+// The whole file, or nothing (with the reason; the caller names the file) when it
+// cannot be read. Only regular files are read: a folder, a pipe or a device is refused
+// without blocking, and so is a file larger than `maxBytes`, before anything is read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                         std::uintmax_t maxBytes = kDefaultMaxReadBytes);
 
 // Moves a file that could not be read out of the way ("<file>.broken-<stamp>"),
 // so it stays for inspection; returns the new path (empty on failure).

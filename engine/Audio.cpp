@@ -1,9 +1,7 @@
 #include "Audio.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <map>
 #include <set>
 
@@ -23,20 +21,6 @@ constexpr size_t kMaxClipBytes = 64u << 20;
 
 uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-
-// The whole file in one read, straight into the clip's buffer (the sounds are
-// read at start-up: no stream copies).
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, size_t size, std::string& error) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return error = file.string() + ": cannot open", std::nullopt;
-    std::vector<uint8_t> bytes(size);
-    size_t got = size ? std::fread(bytes.data(), 1, size, f) : 0;
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return error = file.string() + ": read failed", std::nullopt;
-    bytes.resize(got);  // the file may have shrunk since its size was taken
-    return bytes;
-}
 
 struct AudioState {
     std::unique_ptr<AudioDriver> driver = std::make_unique<RecordingAudioDriver>();
@@ -104,13 +88,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     std::shared_ptr<AudioClip> clip;
     if (auto file = Resources::Resolve(path, {".wav"})) {
         std::string err;
-        std::error_code ec;
-        auto size = std::filesystem::file_size(*file, ec);
-        std::optional<std::vector<uint8_t>> bytes;
-        if (ec) err = ec.message();
-        else if (size > kMaxClipBytes) err = "larger than 64 MB";
-        else bytes = ReadBytes(*file, size_t(size), err);
-        if (bytes) clip = FromWav(std::string(path), std::move(*bytes), err);
+        auto text = ReadWholeFile(*file, &err, kMaxClipBytes);
+        if (text) clip = FromWav(std::string(path), std::vector<uint8_t>(text->begin(), text->end()), err);
         if (clip) clip->file = *file;
         else Log::Error(Str("sound ", file->string(), ": ", err));
     } else {

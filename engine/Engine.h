@@ -70,6 +70,7 @@ public:
     // Loads at once (start-up, tests): destroys the non-persistent objects and builds.
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
     // --- application events, delivered to every awoken behaviour
     void ApplicationPause(bool paused);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "Animator.h"
 #include "Button.h"
 #include "Camera.h"
 #include "Canvas.h"
@@ -147,6 +148,47 @@ void Add(const char* type, F read) {
     });
 }
 
+// One state of an Animator: {"length": s, "loop": b, "next": "State",
+// "tracks": [{"path": "Child", "property": "scale", "keys": [[t, x, y], ...]}]}.
+bool ReadClip(const std::string& state, const json& j, AnimationClip& clip, std::string& err) {
+    auto fail = [&](const std::string& m) { return err = "Animator: state \"" + state + "\": " + m, false; };
+    if (!j.is_object()) return fail("is not an object");
+    for (auto& [k, v] : j.items())
+        if (k != "length" && k != "loop" && k != "next" && k != "tracks") return fail("unknown key \"" + k + "\"");
+    if (j.contains("length") && (!j["length"].is_number() || j["length"].get<float>() < 0))
+        return fail("\"length\" must be a number of seconds");
+    clip.length = j.value("length", 0.0f);
+    if (j.contains("loop") && !j["loop"].is_boolean()) return fail("\"loop\" must be true or false");
+    clip.loop = j.value("loop", false);
+    if (j.contains("next") && !j["next"].is_string()) return fail("\"next\" must name a state");
+    clip.next = j.value("next", "");
+    if (!j.contains("tracks")) return true;
+    if (!j["tracks"].is_array()) return fail("\"tracks\" must be a list");
+    for (auto& t : j["tracks"]) {
+        AnimTrack track;
+        if (!t.is_object() || !t.contains("property") || !t["property"].is_string() ||
+            !ParseAnimProperty(t["property"].get<std::string>(), track.property))
+            return fail("a track needs a \"property\": scale, position, rotation, alpha or fill");
+        if (t.contains("path") && !t["path"].is_string()) return fail("a track's \"path\" must be text");
+        track.path = t.value("path", "");
+        bool two = track.property == AnimProperty::scale || track.property == AnimProperty::position;
+        if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
+            return fail("a track needs \"keys\"");
+        float last = -1;
+        for (auto& k : t["keys"]) {
+            bool ok = k.is_array() && k.size() == (two ? 3u : 2u);
+            for (size_t i = 0; ok && i < k.size(); ++i) ok = k[i].is_number();
+            if (!ok) return fail(two ? "a key is [time, x, y]" : "a key is [time, value]");
+            AnimKey key{k[0].get<float>(), {k[1].get<float>(), two ? k[2].get<float>() : 0.0f}};
+            if (key.time < last) return fail("keys must be in time order");
+            last = key.time;
+            track.keys.push_back(key);
+        }
+        clip.tracks.push_back(std::move(track));
+    }
+    return true;
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
@@ -252,6 +294,22 @@ void RegisterEngineComponents() {
     Add("Button", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);
         ReadSelectable(r, *o.AddComponent<Button>());
+    });
+    ComponentFactory::Register("Animator", [](GameObject& o, const json& j, std::string& err) {
+        auto* a = o.AddComponent<Animator>();
+        for (auto& [k, v] : j.items())
+            if (k != "type" && k != "states" && k != "default") return err = "Animator: unknown key \"" + k + "\"", false;
+        if (j.contains("states")) {
+            if (!j["states"].is_object()) return err = "Animator: \"states\" must map names to clips", false;
+            for (auto& [name, clip] : j["states"].items())
+                if (!ReadClip(name, clip, a->states[name], err)) return false;
+        }
+        if (j.contains("default")) {
+            if (!j["default"].is_string() || !a->HasState(j["default"].get<std::string>()))
+                return err = "Animator: \"default\" must name one of its states", false;
+            a->defaultState = j["default"].get<std::string>();
+        }
+        return true;
     });
     Add("Toggle", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);

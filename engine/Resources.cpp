@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 #include "Engine.h"
 #include "GameObject.h"
+#include "JsonText.h"
 #include "Log.h"
 
 #ifndef COOKIE_ASSET_DIR
@@ -136,7 +137,9 @@ const Template* Resources::LoadTemplate(std::string_view path) {
         auto text = ReadWholeFile(*f, &err);
         try {
             if (!text) throw std::runtime_error(err);
-            json tree = json::parse(*text);
+            auto parsed = ParseJsonText<json>(*text, err);
+            if (!parsed) throw std::runtime_error("not valid JSON: " + err);
+            json tree = std::move(*parsed);
             std::string where = "root";
             if (!ValidateNode(tree, where, err)) throw std::runtime_error(err);
             t = std::make_unique<Template>();

@@ -1,8 +1,12 @@
 #include "SettingsStore.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "AtomicFile.h"
+#include "JsonText.h"
 #include "Log.h"
 
 namespace eng {
@@ -15,25 +19,30 @@ void SettingsStore::Load() {
     std::error_code ec;
     if (file_.empty() || !fs::exists(file_, ec)) return;
     std::string err;
-    auto text = ReadWholeFile(file_, &err);
+    auto text = ReadWholeFile(file_, &err, kMaxBytes);
     std::string problem;
     if (!text) {
         problem = err;
     } else {
         try {
-            json j = json::parse(*text);
+            auto parsed = ParseJsonText<json>(*text, err);
+            if (!parsed) throw std::runtime_error("not valid JSON: " + err);
+            json j = std::move(*parsed);
             if (!j.is_object() || !j.contains("entries") || !j["entries"].is_object())
                 throw std::runtime_error("no \"entries\" object");
             for (auto& [k, v] : j["entries"].items()) {
                 if (v.is_object() && v.size() == 1) {
                     if (v.contains("int") && v["int"].is_number_integer()) {
                         auto n = v["int"].get<int64_t>();
-                        if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error("entry '" + k + "' out of range");
+                        if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error("entry '" + Printable(k) + "' out of range");
                         entries_[k] = int(n);
                         continue;
                     }
                     if (v.contains("float") && v["float"].is_number()) {
-                        entries_[k] = v["float"].get<float>();
+                        double d = v["float"].get<double>();
+                        if (!(std::fabs(d) <= double(FLT_MAX)))
+                            throw std::runtime_error("entry '" + Printable(k) + "' out of range");
+                        entries_[k] = float(d);
                         continue;
                     }
                     if (v.contains("text") && v["text"].is_string()) {
@@ -41,7 +50,7 @@ void SettingsStore::Load() {
                         continue;
                     }
                 }
-                throw std::runtime_error("entry '" + k + "' has no int, float or text value");
+                throw std::runtime_error("entry '" + Printable(k) + "' has no int, float or text value");
             }
         } catch (const std::exception& e) {
             problem = e.what();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +14,8 @@ namespace eng {
 class SettingsStore {
 public:
     explicit SettingsStore(std::filesystem::path file);
+    // A settings file is a few hundred bytes; anything near this is not ours.
+    static constexpr std::uintmax_t kMaxBytes = 1u << 20;
 
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;

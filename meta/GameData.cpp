@@ -6,6 +6,7 @@
 
 #include "core/Configure.h"
 #include "engine/Engine.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SingleInstance.h"
@@ -40,8 +41,8 @@ const std::array<Counter, 10>& Counters() {
 }
 
 std::string Shown(const ojson& v) {
-    std::string s = v.dump();
-    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+    // Replacing bad bytes keeps dump() from throwing on text that is not UTF-8.
+    return eng::Printable(v.dump(-1, ' ', false, ojson::error_handler_t::replace), 40);
 }
 
 std::optional<int32_t> ParseInt32(const ojson& value, std::string* why) {
@@ -192,13 +193,10 @@ void GameData::SaveLevelStatistics(int level, int score, int star) {
 // --- the save file
 
 bool GameData::ReadGameDataText(const std::string& text, std::string& error) {
-    ojson j;
-    try {
-        j = ojson::parse(text);
-    } catch (const ojson::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
+    std::string why;
+    auto parsed = eng::ParseJsonText<ojson>(text, why);
+    if (!parsed) return error = "not valid JSON: " + why, false;
+    ojson j = std::move(*parsed);
     if (!j.is_object()) return error = "the stored text is not a JSON object", false;
 
     std::array<int32_t, 10> values{};

@@ -40,22 +40,8 @@ fs::path SaveFile::backup() const {
 }
 
 std::optional<std::string> SaveFile::ReadText(const fs::path& file, std::string* bytes, std::string& error) const {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec) {
-        error = "cannot be read: " + ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxBytes) {
-        error = "too large to be a save file (" + std::to_string(size) + " bytes)";
-        return std::nullopt;
-    }
-    std::string err;
-    auto data = eng::ReadWholeFile(file, &err);
-    if (!data) {
-        error = err;
-        return std::nullopt;
-    }
+    auto data = eng::ReadWholeFile(file, &error, kMaxBytes);
+    if (!data) return std::nullopt;
     auto text = BinaryEnvelope::Unwrap(*data, error);
     if (text && bytes) *bytes = std::move(*data);
     return text;

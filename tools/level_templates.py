@@ -39,6 +39,13 @@ def picture(path, layer="Default", order=0, size=(1, 1), extra=()):
     templates[path] = {"components": [sprite(path, layer, order, size)] + list(extra)}
 
 
+def ui_picture(path, size, extra=()):
+    """A picture on a canvas: sized in canvas units, catching no touches."""
+    templates[path] = {"components": [{"type": "RectTransform", "size": list(size)},
+                                      {"type": "UIImage", "sprite": "Sprites/" + path, "raycastTarget": False}]
+                       + list(extra)}
+
+
 def bare(path, components=()):
     templates[path] = {"components": list(components)} if components else {}
 
@@ -90,7 +97,8 @@ picture("Prefabs/Items/cage_1", order=10, size=CELL, extra=[{"type": "Cage"}])
 
 # --- effects: no particle system, so each picture bursts (EffectBurst grows and
 # fades it); the effect pool puts a copy away when its burst is over. The stripe
-# animations sweep along their line; the game removes them after a second.
+# animations sweep along their line and fade before the refilled pieces land; the
+# game fits them to the line and removes them when the sweep is over.
 def burst(duration, grow=(0.5, 1.3), spin=0.0):
     b = {"type": "EffectBurst", "duration": duration, "fromScale": [grow[0], grow[0]],
          "toScale": [grow[1], grow[1]], "fromAlpha": 1.0, "toAlpha": 0.0}
@@ -100,7 +108,7 @@ def burst(duration, grow=(0.5, 1.3), spin=0.0):
 
 
 def sweep():
-    return {"type": "EffectBurst", "duration": 1.0, "fromScale": [1.0, 0.1], "toScale": [1.0, 1.0],
+    return {"type": "EffectBurst", "duration": 0.35, "fromScale": [1.0, 0.1], "toScale": [1.0, 1.0],
             "fromAlpha": 1.0, "toAlpha": 0.0}
 
 
@@ -121,7 +129,10 @@ for n in range(1, 7):
 
 # --- interface pictures
 picture("Prefabs/PlayScene/UI/StarGold", layer="On Top UI", size=(0.8, 0.8))
-picture("Prefabs/MapScene/Loading Image", layer="UI", size=(4, 4))
+# The scene change's loading picture turns slowly on the transition's overlay.
+ui_picture("Prefabs/MapScene/Loading Image", (240, 240), [
+    {"type": "Animator", "default": "Spin", "states": {
+        "Spin": {"loop": True, "tracks": [{"property": "rotation", "keys": [[0, 0], [2, -360]]}]}}}])
 STEPS = ("Level1Step1 Level1Step2 Level1Step3 Level2Step1 Level2Step2 Level2Step3 Level3Step1 Level3Step2 "
          "Level3Step3 Level3Step4 Level3Step5 Level4Step1 Level4Step2 Level4Step3 Level5Step1 Level5Step2 "
          "Level6Step1 Level7Step1 Level7Step2 Level9Step1 Level10BeginStep1 Level12Step1 Level12Step2 "
@@ -150,7 +161,7 @@ def main():
             f.write("\n")
     lines = []
     for path, tree in templates.items():
-        sprites = [c["sprite"] for c in tree.get("components", []) if c["type"] == "SpriteRenderer"]
+        sprites = [c["sprite"] for c in tree.get("components", []) if c["type"] in ("SpriteRenderer", "UIImage")]
         lines.append("%s\t%s" % (path, sprites[0] if sprites else "-"))
     lines += ["-\t" + p for p in pictures]
     with open(os.path.join(ROOT, "catalogue.txt"), "w") as f:

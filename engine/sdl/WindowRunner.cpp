@@ -65,6 +65,35 @@ private:
 };
 }  // namespace
 
+namespace {
+constexpr const char* kNoWindowHint = "; without a display use --screenshot FILE.png or --console";
+
+bool StartVideo(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = Str("cannot open a window: ", SDL_GetError(), kNoWindowHint);
+        return false;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a window run
+    // would then spin showing nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy" || name.empty()) && !(asked && name == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = Str("cannot open a window: no display found (SDL offers only its \"", name, "\" video driver)",
+                    kNoWindowHint);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool CanOpenWindow(std::string& error) {
+    if (!StartVideo(error)) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return true;
+}
+
 int RunWindow(Engine& engine, const WindowOptions& o) {
     std::string err;
     if (!SdlLibraries::Init(&err)) {
@@ -72,8 +101,8 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(Str("cannot open a window: ", SDL_GetError(), " (use --screenshot for a run without a display)"));
+    if (!StartVideo(err)) {
+        Log::Error(err);
         return 1;
     }
     int code = 0;
@@ -88,7 +117,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
         if (!win.renderer) {
-            Log::Error(Str("cannot open a window: ", SDL_GetError()));
+            Log::Error(Str("cannot open a window: ", SDL_GetError(), kNoWindowHint));
             code = 1;
         } else {
             SDL_SetWindowMinimumSize(win.window, 180, 320);

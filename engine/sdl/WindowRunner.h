@@ -16,4 +16,9 @@ struct WindowOptions {
 // Returns the exit code: 0 after a quit, 1 when no window can be opened.
 int RunWindow(Engine& engine, const WindowOptions& options);
 
+// Whether a window can be shown at all: SDL's video starts on a real display driver
+// (not its offscreen or dummy stand-ins, unless SDL_VIDEODRIVER asks for one).
+// False with "cannot open a window: ..." and what to use instead.
+bool CanOpenWindow(std::string& error);
+
 }  // namespace eng

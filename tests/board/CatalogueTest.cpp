@@ -104,7 +104,7 @@ TEST_F(CatalogueTest, CatalogueListMatchesTheTemplatesAndPictures) {
         ASSERT_NE(tree, nullptr) << t;
         bool draws = tree->tree.contains("components") &&
                      std::any_of(tree->tree["components"].begin(), tree->tree["components"].end(),
-                                 [](auto& c) { return c["type"] == "SpriteRenderer"; });
+                                 [](auto& c) { return c["type"] == "SpriteRenderer" || c["type"] == "UIImage"; });
         EXPECT_EQ(s, draws ? "Sprites/" + t : "-") << t;
     }
     EXPECT_EQ(got, expected);

@@ -395,3 +395,98 @@ TEST_F(LevelLoaderTest, ClearEmptiesTheListsAndKeepsTheRest) {
     EXPECT_EQ(loader->column, 3);
     EXPECT_EQ(loader->RandomCookie(), T::NONE);  // an empty bag draws nothing
 }
+
+namespace {
+fs::path Regress(const std::string& name) { return fs::path(COOKIE_SOURCE_DIR) / "tests/fixtures/regress" / name; }
+}  // namespace
+
+TEST(LevelReaderTest, OutsizedGridsAndListsAreRefusedBeforeAnythingIsMade) {
+    struct Case {
+        std::string file;
+        std::initializer_list<std::string> says;
+    } cases[] = {
+        // A 42-byte file that used to ask for two thousand million cells.
+        {"level-huge-grid.json", {"\"width\"", "46340", "largest grid side, 40"}},
+        // 65536 x 65536 wrapped to 0 cells.
+        {"level-grid-wraps-to-zero.json", {"65536", "largest grid side"}},
+        {"level-cell-count-overflow.json", {"\"height\"", "3037000500 is out of range"}},
+    };
+    for (const Case& c : cases) {
+        auto r = ReadLevelFile(Regress(c.file));
+        EXPECT_FALSE(r.ok()) << c.file;
+        EXPECT_TRUE(Mentions(r, c.says)) << c.file << ":\n" << AllErrors(r);
+        for (auto& e : r.errors) EXPECT_EQ(e.find("= 0"), std::string::npos) << e;
+    }
+    json doc = Doc();
+    doc["layers"][0]["data"] = json::array();
+    for (int i = 0; i < 2000; ++i) doc["layers"][0]["data"].push_back(1);
+    auto r = Read(doc);
+    EXPECT_TRUE(Mentions(r, {"tile_layer", "2000 cells", "largest grid"})) << AllErrors(r);
+    EXPECT_LT(r.errors.size(), 5u) << "one message, not one a cell";
+
+    std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    EXPECT_TRUE(Mentions(ReadLevelText(deep, LevelSource{"deep.json", {}, {}}), {"deep.json", "nested more than"}));
+}
+
+TEST(LevelReaderTest, MessagesSayWhatIsWrongAndShowNoRawBytes) {
+    json doc = Doc();
+    Props(doc)["moves"] = 1e20;
+    EXPECT_TRUE(Mentions(Read(doc), {"moves", "out of range"})) << AllErrors(Read(doc));
+    EXPECT_FALSE(Mentions(Read(doc), {"is not a whole number"}));
+    Props(doc)["moves"] = "9\x1b[31m";
+    auto r = Read(doc);
+    EXPECT_TRUE(Mentions(r, {"moves", "\\x1B[31m"})) << AllErrors(r);
+    for (auto& e : r.errors) EXPECT_EQ(e.find('\x1b'), std::string::npos);
+    auto text = LevelText::Parse("b. \xfe\xff b.\n", "t");
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.errors[0].find("\\xFE\\xFF"), std::string::npos) << text.errors[0];
+}
+
+TEST(LevelReaderTest, UnknownPropertiesAreReportedAndErrorsWhenStrict) {
+    json doc = Doc();
+    Props(doc)["mvoes"] = 15;
+    auto r = Read(doc);
+    ASSERT_TRUE(r.ok()) << AllErrors(r);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("test.json: property \"mvoes\""), std::string::npos) << r.warnings[0];
+    EXPECT_NE(r.warnings[0].find("did you mean \"moves\""), std::string::npos) << r.warnings[0];
+    LevelSource strict{"test.json", {}, {}};
+    strict.strict = true;
+    EXPECT_TRUE(Mentions(ReadLevelJson(doc, strict), {"mvoes"}));
+
+    // Level text goes through the same rules, read from a file as it is.
+    auto fromFile = ReadLevelFile(Regress("level-text-typo.txt"));
+    ASSERT_TRUE(fromFile.ok()) << AllErrors(fromFile);
+    ASSERT_EQ(fromFile.warnings.size(), 1u);
+    EXPECT_NE(fromFile.warnings[0].find("level-text-typo.txt: property \"mvoes\""), std::string::npos);
+    EXPECT_EQ(fromFile.level.row, 2);
+    EXPECT_FALSE(ReadLevelFile(Regress("level-text-typo.txt"), true).ok());
+}
+
+TEST(LevelReaderTest, SpawningMarkersMustNameUsableColumns) {
+    const std::string gingerbread = "target_1: 11,3\ngingerbread: 1,0,0,0,0,0\ngingerbread_weight: 1,0,0,0,0,0\n";
+    const std::string collectible = "target_1: 5,3,1\ncollectible_max_on_board: 2\n";
+    const std::string rows = "\n## b. g.\nb. g. ##\n";
+    struct Case {
+        std::string props;
+        const char* says;  // nullptr: fine
+    } cases[] = {
+        {gingerbread + "gingerbread_generate_marker: 0,1", nullptr},
+        {gingerbread + "gingerbread_generate_marker: 3", "column 3 is outside the grid"},
+        {gingerbread + "gingerbread_generate_marker: -1", "column -1 is outside the grid"},
+        {gingerbread + "gingerbread_generate_marker: 2", "column 2 has a hole in row 1"},
+        {collectible + "collectible_generate_marker: 1,2", nullptr},
+        {collectible + "collectible_generate_marker: 0", "column 0 has a hole in row 0"},
+        {collectible + "collectible_generate_marker: 7", "column 7 is outside the grid"},
+        // Markers of a target the level does not have are not used.
+        {"collectible_generate_marker: 9\ngingerbread_generate_marker: 9", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = LevelText::Parse(c.props + rows, "markers");
+        if (!c.says) {
+            EXPECT_TRUE(r.ok()) << c.props << "\n" << AllErrors(r);
+        } else {
+            EXPECT_TRUE(Mentions(r, {"markers", c.says})) << c.props << "\n" << AllErrors(r);
+        }
+    }
+}

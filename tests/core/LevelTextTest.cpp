@@ -116,4 +116,13 @@ TEST(LevelTextTest, BadTextNamesTheRowAndColumn) {
     auto moves = LevelText::Parse("moves: many\n\n?.\n");
     ASSERT_FALSE(moves.ok());
     EXPECT_NE(moves.errors[0].find("moves"), std::string::npos);
+    // More rows or columns than any grid has stop at the limit, with one message.
+    std::string tall;
+    for (int i = 0; i < 100000; ++i) tall += "b.\n";
+    auto big = LevelText::Parse(tall, "tall");
+    ASSERT_EQ(big.errors.size(), 1u);
+    EXPECT_NE(big.errors[0].find("more than 40 board rows"), std::string::npos) << big.errors[0];
+    std::string wide(200000, ' ');
+    for (size_t i = 0; i < wide.size(); i += 3) wide[i] = 'b', wide[i + 1] = '.';
+    EXPECT_FALSE(LevelText::Parse(wide, "wide").ok());
 }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -68,6 +71,29 @@ TEST_F(SettingsStoreTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         s.SetInt("b", 1);
         EXPECT_TRUE(s.Flush());
         EXPECT_EQ(SettingsStore(file).GetInt("b"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, SomethingOtherThanAFileIsKeptAsideWithoutBlocking) {
+    // A pipe would block the start for ever and /dev/zero would eat memory.
+    auto fifo = [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
+    auto zero = [&] { fs::create_symlink("/dev/zero", file); };
+    auto floatTooBig = [&] { std::ofstream(file) << R"({"version":1,"entries":{"a":{"float":1e300}}})"; };
+    auto deep = [&] { std::ofstream(file) << std::string(50000, '[') << std::string(50000, ']'); };
+    for (auto make : {std::function<void()>(fifo), std::function<void()>(zero), std::function<void()>(floatTooBig),
+                      std::function<void()>(deep)}) {
+        make();
+        int before = BrokenCopies();
+        Log::SetQuiet(true);
+        SettingsStore s(file);
+        Log::SetQuiet(false);
+        EXPECT_FALSE(s.HasKey("a"));
+        EXPECT_EQ(BrokenCopies(), before + 1);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        s.SetInt("b", 2);
+        EXPECT_TRUE(s.Flush());
+        EXPECT_EQ(SettingsStore(file).GetInt("b"), 2);
+        fs::remove(file);
     }
 }
 

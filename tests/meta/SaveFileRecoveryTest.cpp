@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,8 @@ TEST_F(SaveFileRecoveryTest, BrokenFileWithoutBackupIsKeptAsideAndThePlayerStart
         {"element not an object", Envelope(notObject), "is not an object"},
         {"record without stars", Envelope(noRecord), "missing \"level_star\""},
         {"record over 32 bits", Envelope(recordTooBig), "does not fit a 32-bit integer"},
+        {"number out of range", Envelope(WithCoin("4e444")), "number overflow"},
+        {"nested too deep", Envelope(WithCoin(std::string(40000, '[') + std::string(40000, ']'))), "nested more than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +94,7 @@ TEST_F(SaveFileRecoveryTest, BrokenFileWithoutBackupIsKeptAsideAndThePlayerStart
         GameData* d = Restart();
         EXPECT_EQ(d->GetPlayerCoin(), 0);
         EXPECT_TRUE(log.ErrorMentions(Main().string(), c.problem)) << (log.errors.empty() ? "" : log.errors[0]);
+        for (auto& e : log.errors) EXPECT_EQ(e.find("cannot be read: cannot be read"), std::string::npos) << e;
         // The broken bytes are kept; the new player's file does not replace them.
         auto broken = Broken();
         ASSERT_EQ(broken.size(), 1u);
@@ -110,6 +114,15 @@ TEST_F(SaveFileRecoveryTest, OversizedFileIsRefusedUnread) {
     EXPECT_TRUE(log.ErrorMentions(Main().string(), "too large"));
     ASSERT_EQ(Broken().size(), 1u);
     EXPECT_EQ(fs::file_size(Broken()[0]), SaveFile::kMaxBytes + 1);
+}
+
+TEST_F(SaveFileRecoveryTest, APipeInPlaceOfTheFileIsKeptAsideWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(Main().c_str(), 0644), 0);
+    GameData* d = Start();
+    EXPECT_EQ(d->GetPlayerCoin(), 0);
+    EXPECT_TRUE(log.ErrorMentions(Main().string(), "not a regular file"));
+    EXPECT_EQ(Broken().size(), 1u);
+    EXPECT_EQ(ReadBytes(Main()), Envelope(kNewPlayerText));
 }
 
 TEST_F(SaveFileRecoveryTest, EverySaveKeepsThePreviousVersion) {

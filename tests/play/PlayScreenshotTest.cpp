@@ -279,3 +279,60 @@ TEST(PlayCameraSizeTest, TheWidestBoardAndTallBoardsFit) {
 }
 
 }  // namespace
+
+namespace {
+// A piece on the straight way between two cells past an inner corner of the frame
+// (top left of level 999: cells (0, 2) and (1, 1) with a hole at (0, 1)) does not
+// cover the frame.
+TEST_F(PlayScreenshotTest, APieceSlidingPastAnInnerCornerStaysUnderTheFrame) {
+    Play(999, 11);
+    Board& board = *console.board();
+    ASSERT_EQ(board.GetNode(0, 1)->tile->type, TILE_TYPE::NONE);
+    Item* piece = board.GetNode(0, 2)->item.get();
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(board.GetNode(1, 1)->CanStoreItem());
+    eng::Vec3 a = board.GetNode(0, 2)->tile->gameObject()->position();
+    eng::Vec3 b = board.GetNode(1, 1)->tile->gameObject()->position();
+    std::vector<eng::SpriteRenderer*> frame;
+    for (auto& n : board.nodes)
+        for (auto* sr : n->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>())
+            if (sr->sprite.find("TileLayer/Top/") != std::string::npos ||
+                sr->sprite.find("TileLayer/Left/") != std::string::npos)
+                frame.push_back(sr);
+    ASSERT_FALSE(frame.empty());
+    // A square cookie fills its corners, where the frame's mitre is.
+    piece->color = 2;
+    piece->ChangeSpriteAndType(2);
+    auto* sprite = piece->gameObject()->GetComponentInChildren<eng::SpriteRenderer>();
+    for (float share : {0.4f, 0.5f, 0.6f}) {
+        SCOPED_TRACE(share);
+        piece->gameObject()->SetPosition(a + (b - a) * share);
+        eng::Vec2 c = Screen((a + b) * 0.5f);
+        int r = int(ppu() * 0.3f);
+        auto grab = [&] {
+            Render();
+            std::vector<eng::Rgba> px;
+            for (int y = int(c.y) - r; y <= int(c.y) + r; ++y)
+                for (int x = int(c.x) - r; x <= int(c.x) + r; ++x) px.push_back(target.GamePixel(x, y));
+            return px;
+        };
+        auto all = grab();
+        for (auto* sr : frame) sr->enabled = false;
+        auto noFrame = grab();
+        for (auto* sr : frame) sr->enabled = true;
+        sprite->enabled = false;
+        auto noPiece = grab();
+        sprite->enabled = true;
+        // Where the frame clearly shows, hiding the piece changes nothing (its
+        // anti-aliased rim may let a little through).
+        int over = 0, framePixels = 0;
+        for (size_t k = 0; k < all.size(); ++k) {
+            if (Distance(all[k], noFrame[k]) < 48) continue;
+            ++framePixels;
+            over += Distance(all[k], noPiece[k]) > 24;
+        }
+        EXPECT_GT(framePixels, 0);
+        EXPECT_EQ(over, 0) << "the piece is drawn over the frame in " << over << " pixels";
+    }
+}
+}  // namespace

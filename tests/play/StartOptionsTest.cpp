@@ -53,11 +53,14 @@ protected:
     fs::path dir;
 };
 
-TEST_F(StartOptionsTest, WithoutOptionsTheShowcaseLevelIsPlayed) {
+TEST_F(StartOptionsTest, WithoutOptionsTheStartScreenShowsAndALevelNumberPlaysThatLevel) {
     std::string plain = Shot("", "plain");
     ASSERT_FALSE(plain.empty());
-    EXPECT_TRUE(plain == Shot("--level 999", "showcase")) << "the start without options is not level 999";
-    EXPECT_FALSE(plain == Shot("--level 1", "first")) << "level 1 looks like the showcase";
+    EXPECT_TRUE(plain == Shot("--scene Splash", "splash")) << "the start without options is not the start screen";
+    std::string showcase = Shot("--level 999", "showcase");
+    EXPECT_FALSE(plain == showcase) << "the start screen looks like the showcase level";
+    EXPECT_TRUE(showcase == Shot("--scene Play", "play")) << "the play scene without a level is not level 999";
+    EXPECT_FALSE(showcase == Shot("--level 1", "first")) << "level 1 looks like the showcase";
 }
 
 TEST_F(StartOptionsTest, ALevelFileIsPlayedLikeTheLevelItHolds) {

@@ -4,7 +4,9 @@
 #include "tests/specials/SpecialsFixture.h"
 
 #include "engine/Audio.h"
+#include "board/Tile.h"
 #include "engine/EffectPool.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/SettingsStore.h"
 #include "services/AudioManager.h"
 
@@ -103,15 +105,47 @@ TEST_P(ExplosionEffectTest, SoundPooledEffectAndStripes) {
         EXPECT_TRUE(Near({p.x, p.y, 0}, {at.x, at.y, 0}));
         EXPECT_EQ(p.z, -12.0f);
     }
-    Step(0.85);
-    EXPECT_EQ(Stripes().size(), c.stripes.size()) << "still there before the second is over";
+    Step(0.25);
+    EXPECT_EQ(Stripes().size(), c.stripes.size()) << "still there while they sweep";
+    Step(0.2);
+    EXPECT_TRUE(Stripes().empty()) << "stripe animations are removed once faded, before the refill lands";
+    Step(0.4);
     for (auto& [path, copies] : c.pooled) {
         if (copies) {
             EXPECT_EQ(pool->ActiveCount(path), 0) << path << " is put away when its burst is over";
         }
     }
-    Step(0.3);
-    EXPECT_TRUE(Stripes().empty()) << "stripe animations are removed after a second";
+}
+
+// A beam covers its own row or column from the first to the last cell, wherever
+// the breaker stands: it never reaches past the frame.
+class BeamTest : public ExplosionEffectTest {};
+
+TEST_F(BeamTest, ABeamCoversItsLineAndStaysInsideTheBoard) {
+    struct Case {
+        const char* code;
+        int i, j;
+        bool column;
+    } cases[] = {{"b|", 0, 0, true}, {"b-", 6, 6, false}, {"g-", 2, 1, false}, {"r|", 5, 6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Play(Grid(7, 7, {{{c.i, c.j}, c.code}}));
+        Item* piece = At(c.i, c.j);
+        ASSERT_NE(piece, nullptr);
+        piece->Destroy(false);
+        Frame();
+        auto stripes = Stripes();
+        ASSERT_EQ(stripes.size(), 1u);
+        auto* sprite = stripes[0]->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FLOAT_EQ(sprite->size.y, 7 * Board::NodeSize());
+        eng::Vec3 first = board().GetNode(c.column ? 0 : c.i, c.column ? c.j : 0)->tile->gameObject()->position();
+        eng::Vec3 last = board().GetNode(c.column ? 6 : c.i, c.column ? c.j : 6)->tile->gameObject()->position();
+        eng::Vec3 mid = (first + last) * 0.5f;
+        eng::Vec3 p = stripes[0]->position();
+        EXPECT_TRUE(Near({p.x, p.y, 0}, {mid.x, mid.y, 0}));
+        Step(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplosionEffectTest, ::testing::ValuesIn(kCases),

@@ -84,18 +84,19 @@ TEST(PlayConsole, PlaysALevelFileThroughThePointerAndAnswersBadCommands) {
     std::istringstream in(out);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     // The settings object words its own complaint; only its form is checked here.
-    const size_t setLine = 30;
+    const size_t setLine = 32;
     ASSERT_GT(lines.size(), setLine);
     EXPECT_EQ(lines[setLine].rfind("error: ", 0), 0u) << lines[setLine];
     lines.erase(lines.begin() + setLine);
     std::vector<std::string> expected = {
-        "ok", "ok", "ok", "ok", "ok",
+        "ok", "ok", "ok", "ok swapped", "ok",
         "## ## ## ##",
         ".. .. .. p.",
         ".. .. o. o.",
         ".. o. p. p.",
         "p. p. o. o.",
         "o. o. p. o.",
+        "ok",
         "state=WAITING_USER_SWAP",
         "lockSwap=false",
         "moveLeft=19",
@@ -111,6 +112,7 @@ TEST(PlayConsole, PlaysALevelFileThroughThePointerAndAnswersBadCommands) {
         "flyingItems=0",
         "matching=0",
         "booster=NONE",
+        "ok",
         "error: unknown command bogus",
         "error: cell (9, 9) is not on the board",
         "error: usage: drag ROW COLUMN left|right|up|down",

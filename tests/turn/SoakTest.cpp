@@ -49,6 +49,28 @@ target_1: 2,999,1
 ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?.
 )";
+
+// Targets that spawn pieces: gingerbreads made and climbing, marshmallows and
+// collectibles entering with the refill.
+const char* kSpawned = R"(cookies: 1,1,1,1,1,0
+target_1: 11,999
+target_2: 3,3
+target_3: 5,999,2
+gingerbread: 1,1,0,0,0,0
+gingerbread_weight: 1,1,0,0,0,0
+gingerbread_max_on_board: 3
+gingerbread_generate_marker: 1,4
+marshmallow_more_than_target: 1
+collectible_max_on_board: 2
+collectible_generate_marker: 0,3,6
+collectible_collect_marker: 2
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ## ?. ?. ?. ?.
+?. ?. ?. ?. ?.^ ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+?. ?. ?. ?. ?. ?. ?.
+)";
 }  // namespace
 
 class SoakTest : public TurnFixture, public ::testing::WithParamInterface<const char*> {
@@ -214,4 +236,4 @@ TEST_P(SoakTest, RandomTurnsLeaveAWholeBoard) {
     EXPECT_GT(combinations, kTurns / 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours));
+INSTANTIATE_TEST_SUITE_P(Boards, SoakTest, ::testing::Values(kOpen9, kObstacles, kFourColours, kSpawned));

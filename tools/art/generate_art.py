@@ -21,9 +21,11 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
 import effects  # noqa: E402
+import hud  # noqa: E402
 import items  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
+import screens  # noqa: E402
 from palette import CAPITAL, COLOURS, ORDER  # noqa: E402
 from svgwriter import Svg  # noqa: E402
 
@@ -90,10 +92,20 @@ def catalogue():
         out["Sprites/StripeAnim/BigStripeAnim%d" % i] = effects.stripe(COLOURS[name], True)
 
     out["Sprites/Prefabs/PlayScene/UI/StarGold"] = piece(effects.gold_star)
+    ui = "Sprites/Prefabs/PlayScene/UI/"
+    out[ui + "TopPanel"] = hud.top_panel()
+    out[ui + "TargetPanel"] = hud.target_panel()
+    out[ui + "SlotFrame"] = hud.slot_frame()
+    out[ui + "MovesBadge"] = hud.moves_badge()
+    out[ui + "ProgressTrack"] = hud.progress_track()
+    out[ui + "ProgressFill"] = hud.progress_fill()
+    out[ui + "StarMark"] = piece(hud.star_mark)
+    out[ui + "Tick"] = piece(hud.tick)
     out["Sprites/Prefabs/MapScene/Loading Image"] = piece(scenes.loading)
     out["Sprites/Backgrounds/play"] = scenes.play_background()
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
+    out.update(screens.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

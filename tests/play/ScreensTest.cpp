@@ -1,0 +1,141 @@
+// The screens over the real game: the settings popup's actions on the board, the
+// back key, and pictures of the splash screen and of a popup over the play scene.
+#include "tests/play/PlayFrame.h"
+
+#include "board/Board.h"
+#include "core/Configure.h"
+#include "engine/GameObject.h"
+#include "engine/UILayout.h"
+#include "meta/screens/Popup.h"
+#include "meta/screens/Transition.h"
+
+using namespace playtest;
+
+namespace {
+class ScreensTest : public PlayFrame {
+protected:
+    std::vector<std::string> Popups() {
+        std::vector<std::string> out;
+        for (Popup* p : Popup::OpenPopups(engine)) out.push_back(p->gameObject()->name);
+        return out;
+    }
+    void Click(const std::string& path) {
+        std::string error;
+        ASSERT_TRUE(console.Click(path, error)) << error;
+    }
+    void Back() {
+        engine.input().BackKey();
+        console.Step(0.25);
+        console.WaitForTransition();
+    }
+    Board& board() { return *console.board(); }
+    // The drawn pixel at the centre of a UI object, plus an offset in canvas units.
+    eng::Rgba AtObject(const std::string& path, eng::Vec2 offset = {}) {
+        eng::GameObject* g = console.FindButton(path);
+        if (!g) g = engine.Find(path);
+        EXPECT_NE(g, nullptr) << path;
+        if (!g) return {};
+        eng::Vec2 s = *eng::UILayout::ScreenPoint(*g, offset);
+        return target.GamePixel(int(s.x), int(s.y));
+    }
+    void NoPlaceholders() {
+        for (const std::string& p : target.frame().sprites().placeholderPaths()) ADD_FAILURE() << "placeholder for " << p;
+    }
+};
+
+int Brightness(eng::Rgba c) { return c.r + c.g + c.b; }
+}  // namespace
+
+TEST_F(ScreensTest, SettingsPopupHoldsTheBoardAndItsCloseMapAndReplayActOnIt) {
+    Play(1, 3);
+    Click("Settings");
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"SettingsPopup(Clone)"}));
+    EXPECT_EQ(board().state, GAME_STATE::OPENING_POPUP);
+
+    Click("SettingsPopup(Clone)/Close");
+    EXPECT_EQ(board().state, GAME_STATE::WAITING_USER_SWAP);
+    EXPECT_TRUE(Popups().empty());
+    console.Step(0.5);
+    EXPECT_EQ(engine.Find("SettingsPopup(Clone)"), nullptr) << "gone 0.5 s after closing";
+
+    // Not while the board is busy.
+    board().state = GAME_STATE::PRE_WIN_AUTO_PLAYING;
+    Click("Settings");
+    EXPECT_TRUE(Popups().empty()) << testing::PrintToString(Popups());
+    board().state = GAME_STATE::WAITING_USER_SWAP;
+
+    Configure::instance->autoPopup = 0;
+    Click("Settings");
+    Click("SettingsPopup(Clone)/Map");
+    EXPECT_EQ(engine.activeScene(), "Map");
+    EXPECT_EQ(Configure::instance->autoPopup, 0);
+    EXPECT_FALSE(Transition::running());
+
+    Play(1, 3);
+    Click("Settings");
+    Click("SettingsPopup(Clone)/Replay");
+    EXPECT_EQ(engine.activeScene(), "Map");
+    EXPECT_EQ(Configure::instance->autoPopup, 1) << "the map reopens the level it came from";
+}
+
+TEST_F(ScreensTest, BackKeyClosesTheTopmostPopupElseAsksBeforeLeaving) {
+    Play(1, 3);
+    Back();
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"ExitGame(Clone)"}));
+    EXPECT_EQ(board().state, GAME_STATE::OPENING_POPUP) << "the board takes no touches under the dialog";
+    Back();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(board().state, GAME_STATE::WAITING_USER_SWAP);
+    EXPECT_FALSE(engine.quitRequested());
+
+    Click("Settings");
+    Back();  // as its Close button: the board is released too
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(board().state, GAME_STATE::WAITING_USER_SWAP);
+
+    Back();
+    Click("ExitGame(Clone)/Exit");
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(ScreensTest, SplashScreenDrawsItsArtAndOffersTheTouchOnceReady) {
+    ASSERT_TRUE(engine.LoadSceneNow("Splash"));
+    console.Step(1);
+    Render();
+    NoPlaceholders();
+    eng::GameObject* play = engine.Find("PlayText");
+    ASSERT_NE(play, nullptr) << "the desktop counts as ready at once";
+    EXPECT_EQ(engine.Find("LoadText"), nullptr);
+    // The title's ribbon, left of the word: its red.
+    eng::Rgba ribbon = AtObject("Ribbon", {-250, 0});
+    EXPECT_GT(ribbon.r, 180);
+    EXPECT_LT(ribbon.g, 110);
+    // A touch anywhere goes to the map.
+    Click("TouchStart");
+    EXPECT_EQ(engine.activeScene(), "Map");
+    EXPECT_NE(console.FindButton("Play"), nullptr);
+}
+
+TEST_F(ScreensTest, APopupOverThePlaySceneDrawsItsPanelAboveTheDimmedBoardAndButtons) {
+    Play(1, 3);
+    Render();
+    eng::Rgba boardBefore = target.GamePixel(40, 640);  // the board's left edge, beside the panel
+    eng::Rgba buttonBefore = AtObject("Settings");
+    Click("Settings");
+    console.Step(1);
+    Render();
+    NoPlaceholders();
+    // The panel, cream, where the board was.
+    eng::Rgba panel = AtObject("SettingsPopup(Clone)", {0, -290});
+    EXPECT_GT(panel.r, 235);
+    EXPECT_GT(panel.g, 205);
+    EXPECT_GT(panel.b, 170);
+    // A green button on it, with its label over it.
+    eng::Rgba replay = AtObject("SettingsPopup(Clone)/Replay", {-140, 0});
+    EXPECT_GT(replay.g, replay.r + 40);
+    // Outside the panel the board and the settings button lie under the dim: 40 % of their light.
+    eng::Rgba boardAfter = target.GamePixel(40, 640);
+    eng::Rgba buttonAfter = AtObject("Settings");
+    EXPECT_NEAR(Brightness(boardAfter), 0.4 * Brightness(boardBefore) + 3 * 6, 12);
+    EXPECT_NEAR(Brightness(buttonAfter), 0.4 * Brightness(buttonBefore) + 3 * 6, 12);
+}

@@ -106,7 +106,7 @@ def run(game, display, seconds, warmup, play):
     env.pop("WAYLAND_DISPLAY", None)
     with tempfile.TemporaryDirectory() as data:
         exec_ms = time.time() * 1000
-        proc = subprocess.Popen([game, "--seed", "1", "--data-dir", data], env=env, stderr=subprocess.PIPE,
+        proc = subprocess.Popen([game, "--seed", "1", "--level", "999", "--data-dir", data], env=env, stderr=subprocess.PIPE,
                                 stdout=subprocess.DEVNULL, text=True)
         time.sleep(warmup)
         proc.send_signal(signal.SIGUSR1)

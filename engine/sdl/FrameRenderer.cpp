@@ -37,7 +37,9 @@ void FrameRenderer::DrawBuilt() {
     if (staticLayer_) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        plan = &staticLayer_->Choose(list_, area_, ow, oh);
+        footprints_.clear();
+        for (const DrawItem& it : items) footprints_.push_back(Footprint(it));
+        plan = &staticLayer_->Choose(list_, footprints_, area_, ow, oh);
         if (!plan->use) plan = nullptr;
         if (plan && plan->rebuild) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -254,7 +256,7 @@ void FrameRenderer::DrawImage(const DrawItem& it) {
     DrawFan(t.texture, it.toScreen, fan, it.color);
 }
 
-void FrameRenderer::DrawText(const DrawItem& it) {
+const TextTexture* FrameRenderer::PlaceText(const DrawItem& it, Rect& fill, Rect& outline) {
     const UIText& txt = *it.text;
     float k = it.canvasScale > 0 ? it.canvasScale : 1;
     TextKey key;
@@ -266,19 +268,47 @@ void FrameRenderer::DrawText(const DrawItem& it) {
     key.align = col;
     key.bold = txt.bold;
     const TextTexture* t = texts_.Get(key);
-    if (!t) return;
+    if (!t) return nullptr;
     // The text box in the label's space (canvas units), placed by the alignment.
     float w = float(t->w) / k, h = float(t->h) / k;
     const Rect& r = it.rect;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
     float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    fill = {x, y, w, h};
+    float ow = float(t->outlineW) / k, oh = float(t->outlineH) / k;
+    outline = t->outline ? Rect{x + (w - ow) * 0.5f, y + (h - oh) * 0.5f, ow, oh} : fill;
+    return t;
+}
+
+void FrameRenderer::DrawText(const DrawItem& it) {
+    Rect fill, outline;
+    const TextTexture* t = PlaceText(it, fill, outline);
+    if (!t) return;
     if (t->outline) {
-        float ow = float(t->outlineW) / k, oh = float(t->outlineH) / k;
-        Color oc = txt.outlineColor;
+        Color oc = it.text->outlineColor;
         oc.a *= it.color.a;
-        DrawQuad(t->outline, it.toScreen, {x + (w - ow) * 0.5f, y + (h - oh) * 0.5f, ow, oh}, {0, 0, 1, 1}, oc);
+        DrawQuad(t->outline, it.toScreen, outline, {0, 0, 1, 1}, oc);
     }
-    DrawQuad(t->fill, it.toScreen, {x, y, w, h}, {0, 0, 1, 1}, it.color);
+    DrawQuad(t->fill, it.toScreen, fill, {0, 0, 1, 1}, it.color);
+}
+
+Rect FrameRenderer::Footprint(const DrawItem& it) {
+    Rect r = it.rect;
+    if (it.kind == DrawItem::Kind::Text) {
+        Rect fill, outline;
+        if (!PlaceText(it, fill, outline)) return {};
+        float x0 = std::min(fill.x, outline.x), y0 = std::min(fill.y, outline.y);
+        float x1 = std::max(fill.x + fill.w, outline.x + outline.w), y1 = std::max(fill.y + fill.h, outline.y + outline.h);
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const Affine2& m = it.toScreen;
+    Vec2 c[4] = {m.Apply(r.min()), m.Apply({r.x + r.w, r.y}), m.Apply(r.max()), m.Apply({r.x, r.y + r.h})};
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace eng

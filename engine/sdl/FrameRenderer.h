@@ -47,6 +47,10 @@ private:
     void DrawSprite(const DrawItem& it);
     void DrawImage(const DrawItem& it);
     void DrawText(const DrawItem& it);
+    // A label's text and outline boxes in its space; null when it has no texture.
+    const TextTexture* PlaceText(const DrawItem& it, Rect& fill, Rect& outline);
+    // The box an item covers, in game-area pixels (before filtering).
+    Rect Footprint(const DrawItem& it);
     // A rectangle of the item's space showing the `uv` part of the texture (uv up).
     void DrawQuad(SDL_Texture* tex, const Affine2& toScreen, const Rect& r, const Rect& uv, Color c);
     // A fan of the item's space (radial fills, skewed quads).
@@ -64,6 +68,7 @@ private:
     std::vector<SDL_Vertex> verts_;
     int drawCalls_ = 0;
     std::unique_ptr<StaticLayer> staticLayer_;
+    std::vector<Rect> footprints_;
 };
 
 }  // namespace eng

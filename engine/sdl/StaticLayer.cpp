@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace eng {
 
@@ -21,22 +20,9 @@ StaticLayer::~StaticLayer() {
 
 void StaticLayer::Drop() { inTexture_.clear(); }
 
-StaticLayer::Box StaticLayer::Footprint(const DrawItem& it) {
-    if (it.kind == DrawItem::Kind::Text) {
-        // Text is sized by its font, not its box: it may cover anything.
-        constexpr float inf = std::numeric_limits<float>::infinity();
-        return {-inf, -inf, inf, inf};
-    }
-    const Affine2& m = it.toScreen;
-    const Rect& r = it.rect;
-    Vec2 c[4] = {m.Apply(r.min()), m.Apply({r.x + r.w, r.y}), m.Apply(r.max()), m.Apply({r.x, r.y + r.h})};
-    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (auto& p : c) {
-        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
-        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
-    }
+StaticLayer::Box StaticLayer::Grow(const Rect& r) {
     // Filtering and whole-pixel edges reach a little beyond the exact box.
-    return {b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2};
+    return {r.x - 2, r.y - 2, r.x + r.w + 2, r.y + r.h + 2};
 }
 
 bool StaticLayer::Overlaps(const Box& b) const {
@@ -44,7 +30,8 @@ bool StaticLayer::Overlaps(const Box& b) const {
                        [&](const Box& o) { return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1; });
 }
 
-const StaticLayer::Plan& StaticLayer::Choose(const DrawList& list, const PixelRect& area, int outW, int outH) {
+const StaticLayer::Plan& StaticLayer::Choose(const DrawList& list, const std::vector<Rect>& footprints,
+                                             const PixelRect& area, int outW, int outH) {
     const auto& items = list.items();
     size_t n = items.size();
     hashes_.resize(n);
@@ -75,7 +62,7 @@ const StaticLayer::Plan& StaticLayer::Choose(const DrawList& list, const PixelRe
     if (valid) {
         size_t p = 0;
         for (size_t i = 0; i < n; ++i) {
-            Box b = Footprint(items[i]);
+            Box b = Grow(footprints[i]);
             if (p < inTexture_.size() && hashes_[i] == inTexture_[p] && !Overlaps(b)) {
                 plan_.cached[i] = 1;
                 ++p;
@@ -95,7 +82,7 @@ const StaticLayer::Plan& StaticLayer::Choose(const DrawList& list, const PixelRe
     left_.clear();
     std::vector<uint64_t> chosen;
     for (size_t i = 0; i < n; ++i) {
-        Box b = Footprint(items[i]);
+        Box b = Grow(footprints[i]);
         if (ages_[hashes_[i]] >= kSteadyFrames && !Overlaps(b)) {
             plan_.cached[i] = 1;
             chosen.push_back(hashes_[i]);

@@ -29,8 +29,10 @@ public:
         bool rebuild = false;  // the texture must first be drawn again, with the `cached` items
         std::vector<char> cached;  // per item of the list: shown by the texture
     };
-    // Chooses for this frame's list; the caller draws a rebuild into texture().
-    const Plan& Choose(const DrawList& list, const PixelRect& area, int outputW, int outputH);
+    // Chooses for this frame's list, given the box each item covers (game-area
+    // pixels); the caller draws a rebuild into texture().
+    const Plan& Choose(const DrawList& list, const std::vector<Rect>& footprints, const PixelRect& area, int outputW,
+                       int outputH);
     SDL_Texture* texture() const { return texture_; }
     // Forgets the texture's content (the pictures it was drawn from may be gone).
     void Drop();
@@ -42,7 +44,7 @@ private:
     struct Box {
         float x0, y0, x1, y1;
     };
-    static Box Footprint(const DrawItem& it);
+    static Box Grow(const Rect& r);
     bool Overlaps(const Box& b) const;
 
     SDL_Renderer* renderer_;

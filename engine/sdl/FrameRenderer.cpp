@@ -35,6 +35,8 @@ void FrameRenderer::DrawBuilt() {
     const auto& items = list_.items();
     const StaticLayer::Plan* plan = nullptr;
     if (staticLayer_) {
+        if (sprites_.generation() != generation_) staticLayer_->Drop();  // it shows stand-ins
+        generation_ = sprites_.generation();
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         footprints_.clear();
@@ -113,7 +115,7 @@ RasterBatch FrameRenderer::Prefetch(Engine& engine, const PixelRect& area) {
         if (it.kind == DrawItem::Kind::Image && !it.image->sprite.empty())
             wanted.push_back({it.image->sprite, DrawnPixels(it.toScreen, it.rect)});
     }
-    return RasterBatch::Start(wanted);
+    return RasterBatch::Start(wanted, SpriteCache::kLateSize);
 }
 
 Vec2 FrameRenderer::ToOutput(Vec2 p) const { return {float(area_.x) + p.x, float(area_.y) + float(area_.h) - p.y}; }

@@ -35,7 +35,8 @@ public:
     // texture (see StaticLayer); the pixels are the same either way.
     void ComposeStaticLayers(bool on);
     // Starts rasterising the sprites a frame of the scene would draw over a game
-    // area of that size, before there is a renderer (see RasterBatch).
+    // area of that size, before there is a renderer (see RasterBatch); large ones
+    // as stand-ins, for a cache that makes them late.
     static RasterBatch Prefetch(Engine& engine, const PixelRect& gameArea);
     SpriteCache& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
@@ -69,6 +70,7 @@ private:
     int drawCalls_ = 0;
     std::unique_ptr<StaticLayer> staticLayer_;
     std::vector<Rect> footprints_;
+    uint64_t generation_ = 0;  // of the sprites the static layer was drawn with
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -28,11 +29,12 @@ SDL_Surface* LoadSvg(const fs::path& file, int size) {
 bool IsSvg(const fs::path& f) { return f.extension() == ".svg"; }
 }  // namespace
 
-RasterBatch RasterBatch::Start(const std::vector<std::pair<std::string, float>>& wanted) {
+RasterBatch RasterBatch::Start(const std::vector<std::pair<std::string, float>>& wanted, int largeFrom) {
     RasterBatch b;
     std::set<std::pair<std::string, int>> seen;
     for (auto& [path, pixels] : wanted) {
         int size = SpriteCache::RasterSize(pixels);
+        if (size >= largeFrom) size = SpriteCache::RasterSize(pixels / 4);
         if (!seen.insert({path, size}).second) continue;
         auto f = SpriteCache::Resolve(path);
         if (f && IsSvg(*f)) b.jobs_.push_back({path, *f, size, nullptr});
@@ -80,6 +82,9 @@ void SpriteCache::Adopt(RasterBatch& batch) {
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteCache::~SpriteCache() {
+    WaitLate();
+    for (auto& l : late_)
+        if (SDL_Surface* s = l.surface.get()) SDL_FreeSurface(s);
     for (auto& [p, e] : entries_)
         for (auto& [s, r] : e.rasters) SDL_DestroyTexture(r.tex.texture);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
@@ -201,9 +206,25 @@ SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
             break;
     }
     int size = RasterSize(drawnPixels);
+    // A late (large) picture is made at the size it is drawn, to the next 64 pixels:
+    // the half-octave step would add up to twice the pixels.
+    if (size >= lateFrom) size = std::min(size, int(std::ceil(std::max(drawnPixels, 1.0f) / 64)) * 64);
     if (auto it = e.rasters.find(size); it != e.rasters.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
+    }
+    if (size >= lateFrom && !notLate_.count({path, size})) {
+        // Drawn meanwhile from the largest raster of it there is (one is made quickly if none).
+        if (std::none_of(late_.begin(), late_.end(), [&](const Late& l) { return l.size == size && l.path == path; }))
+            StartLate(path, e, size);
+        if (e.rasters.empty()) {
+            int small = RasterSize(drawnPixels / 4);
+            if (small < lateFrom) return Get(path, drawnPixels / 4);
+        } else {
+            auto& r = e.rasters.rbegin()->second;
+            r.lastUsed = frame_;
+            return r.tex;
+        }
     }
     SDL_Surface* s = LoadSvg(e.file, size);
     if (!s) {
@@ -214,6 +235,46 @@ SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
     SpriteTexture t = Upload(s);
     e.rasters[size] = {t, frame_};
     return t;
+}
+
+void SpriteCache::StartLate(const std::string& path, const Entry& e, int size) {
+    late_.push_back({path, size, std::async(std::launch::async, [file = e.file, size] { return LoadSvg(file, size); })});
+}
+
+bool SpriteCache::TakeLate() {
+    bool took = false;
+    for (auto it = late_.begin(); it != late_.end();) {
+        if (it->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SDL_Surface* s = it->surface.get();
+        Entry& e = Load(it->path);
+        if (s && e.kind == Entry::Kind::Svg && !e.rasters.count(it->size)) {
+            // The stand-ins go: the picture is drawn from this raster from now on.
+            std::erase_if(e.rasters, [&](auto& kv) {
+                if (kv.first >= it->size) return false;
+                bytes_ -= size_t(kv.second.tex.w) * kv.second.tex.h * 4;
+                SDL_DestroyTexture(kv.second.tex.texture);
+                return true;
+            });
+            e.rasters[it->size] = {Upload(s), frame_};
+            took = true;
+        } else if (s) {
+            SDL_FreeSurface(s);
+        } else if (!s) {
+            // Made on the spot next time, which reports what is wrong with it.
+            notLate_.insert({it->path, it->size});
+            took = true;
+        }
+        it = late_.erase(it);
+    }
+    if (took) ++generation_;
+    return took;
+}
+
+void SpriteCache::WaitLate() {
+    for (auto& l : late_) l.surface.wait();
 }
 
 bool SpriteCache::IsPlaceholder(std::string_view path) const { return placeholders_.count(path) > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,7 +29,9 @@ class RasterBatch {
 public:
     RasterBatch() = default;
     // Starts on the pictures `wanted` names: sprite paths and the pixels they are drawn at.
-    static RasterBatch Start(const std::vector<std::pair<std::string, float>>& wanted);
+    // Pictures of `largeFrom` pixels or more are made at a quarter of their size, as
+    // stand-ins for a cache that makes large ones late (SpriteCache::lateFrom).
+    static RasterBatch Start(const std::vector<std::pair<std::string, float>>& wanted, int largeFrom = 1 << 30);
     RasterBatch(RasterBatch&&) = default;
     RasterBatch& operator=(RasterBatch&&) = delete;
     ~RasterBatch();
@@ -62,6 +65,18 @@ public:
     SpriteTexture Get(const std::string& path, float drawnPixels);
     // Takes in what a batch rasterised (waiting for it to finish).
     void Adopt(RasterBatch& batch);
+
+    // Rasters of at least this size are made on a worker thread (a window sets
+    // it): until one is ready the picture is drawn from a smaller raster of it.
+    int lateFrom = 1 << 30;
+    static constexpr int kLateSize = 1024;
+    // Takes in the late rasters that are ready; whether there were any (the
+    // frame on screen then shows a stand-in and should be drawn again).
+    bool TakeLate();
+    // Waits for the late rasters under way (tests).
+    void WaitLate();
+    // Goes up whenever a picture already drawn gets a better raster.
+    uint64_t generation() const { return generation_; }
     // A white pixel for plain rectangles.
     SpriteTexture White();
 
@@ -108,6 +123,15 @@ private:
     SpriteTexture placeholder_, white_;
     uint64_t frame_ = 1;
     bool dropUnused_ = false;
+    struct Late {
+        std::string path;
+        int size = 0;
+        std::future<SDL_Surface*> surface;
+    };
+    std::vector<Late> late_;
+    std::set<std::pair<std::string, int>> notLate_;  // failed on the worker
+    uint64_t generation_ = 0;
+    void StartLate(const std::string& path, const Entry& e, int size);
     size_t bytes_ = 0;
     size_t rasterCount_ = 0;
 };

@@ -10,6 +10,7 @@ void WindowPresenter::Render(const Engine& engine, const PixelRect& area) {
         frame_.sprites().Resized(w, h);
         stale_ = true;
     }
+    if (frame_.sprites().TakeLate()) stale_ = true;  // a stand-in is on screen
     frame_.Build(engine, area);
     uint64_t now = frame_.lastList().Signature();
     if (!stale_ && now == shown_) return;

@@ -14,6 +14,7 @@ public:
     WindowPresenter(SDL_Renderer* renderer, FrameRenderer& frame, FrameStats& stats)
         : renderer_(renderer), frame_(frame), stats_(stats) {
         frame_.ComposeStaticLayers(true);
+        frame_.sprites().lateFrom = SpriteCache::kLateSize;
     }
 
     void Invalidate() { stale_ = true; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "EventPump.h"
 #include "FrameRenderer.h"
@@ -35,6 +36,28 @@ struct Window {
         if (window) SDL_DestroyWindow(window);
     }
 };
+
+// Without a GPU (Linux with no DRM device) OpenGL is a software rasteriser, heavier
+// than SDL's own software renderer on every count: memory, start-up and time per
+// frame. SDL_RENDER_DRIVER still decides when it is set.
+bool OnlySoftwareGl() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    if (OnlySoftwareGl()) {
+        // The window shows our pixels directly, not through GL either.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 // The first frame runs before the window and renderer are made (they take a
 // while), so that the pictures it shows are rasterised meanwhile; it is drawn
@@ -113,9 +136,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
         RasterBatch early = FirstFrame(engine, w, h);
         win.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (win.window)
-            win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+        if (win.window) win.renderer = MakeRenderer(win.window);
         if (!win.renderer) {
             Log::Error(Str("cannot open a window: ", SDL_GetError(), kNoWindowHint));
             code = 1;

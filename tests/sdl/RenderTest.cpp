@@ -300,6 +300,27 @@ TEST_F(RenderTest, RastersMadeAheadOnWorkerThreadsServeTheFirstFrame) {
     EXPECT_TRUE(Near(WorldPixel(-2, 0), 255, 255, 255)) << Show(WorldPixel(-2, 0));
 }
 
+TEST_F(RenderTest, ALargePictureIsFirstDrawnFromAStandInWhileItsRasterIsMadeAside) {
+    Square("Big", {0, 0, 0}, Rgb(200, 40, 40), "Default", 0, 25);  // 1250 pixels across
+    SpriteCache& sprites = target.frame().sprites();
+    sprites.lateFrom = SpriteCache::kLateSize;
+    Render();
+    EXPECT_TRUE(Near(WorldPixel(0, 0), 200, 40, 40)) << Show(WorldPixel(0, 0));
+    size_t standIn = sprites.textureBytes();
+    EXPECT_LT(standIn, size_t(1024) * 1024 * 4) << "only a small raster so far";
+    EXPECT_EQ(sprites.generation(), 0u);
+    sprites.WaitLate();
+    EXPECT_TRUE(sprites.TakeLate());
+    EXPECT_FALSE(sprites.TakeLate()) << "taken once";
+    EXPECT_EQ(sprites.generation(), 1u);
+    size_t made = sprites.rasterCount();
+    Render();
+    EXPECT_EQ(sprites.rasterCount(), made) << "the late raster is the one drawn now";
+    // Made at the drawn size to the next 64 pixels; the stand-in has gone.
+    EXPECT_EQ(sprites.textureBytes(), size_t(1280) * 1280 * 4);
+    EXPECT_TRUE(Near(WorldPixel(0, 0), 200, 40, 40)) << Show(WorldPixel(0, 0));
+}
+
 TEST_F(RenderTest, AResizeDropsTheRastersOfTheOldSizes) {
     GameObject* g = Square("S", {0, 0, 0}, Color::white(), "Default", 0, 2);
     SpriteCache& sprites = target.frame().sprites();

@@ -18,6 +18,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "meta/GameData.h"
 #include "engine/Log.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -108,6 +109,7 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
@@ -239,7 +241,7 @@ bool PlayConsole::Settled() const {
     Board* b = board();
     if (!b) return false;
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
-                 b->matching <= 0;
+                 b->matching <= 0 && !b->playingOut;
     if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
@@ -385,6 +387,23 @@ std::string PlayConsole::StateText() const {
     return o.str();
 }
 
+std::string PlayConsole::PlayerText() const {
+    const GameData* d = GameData::instance.get();
+    if (!d) return {};
+    std::ostringstream o;
+    o << "coins=" << d->playerCoin << '\n'
+      << "openedLevel=" << d->openedLevel << '\n'
+      << "singleBreaker=" << d->singleBreaker << '\n'
+      << "rowBreaker=" << d->rowBreaker << '\n'
+      << "columnBreaker=" << d->columnBreaker << '\n'
+      << "rainbowBreaker=" << d->rainbowBreaker << '\n'
+      << "ovenBreaker=" << d->ovenBreaker << '\n'
+      << "beginFiveMoves=" << d->beginFiveMoves << '\n'
+      << "beginRainbow=" << d->beginRainbow << '\n'
+      << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    return o.str();
+}
+
 std::string PlayConsole::Execute(std::string_view line) {
     std::string answer = Run(line);
     if (answer.empty()) return answer;  // a blank line or a comment
@@ -437,6 +456,11 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: state");
         if (!board()) return Error("no level loaded");
         return StateText();
+    }
+    if (cmd == "player") {
+        if (!args(0)) return Error("usage: player");
+        if (!GameData::instance) return Error("no player data");
+        return PlayerText();
     }
     if (cmd == "drag") {
         int r, c;

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/Node.h"
 #include "board/Tile.h"
+#include "board/levelend/LevelEndPopups.h"
 #include "core/LevelLoader.h"
 #include "core/LevelText.h"
 #include "engine/AtomicFile.h"
@@ -96,6 +97,7 @@ void BuildPlayScene(eng::Engine& engine) {
     Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 
     BuildPlayHud(engine, *board);
+    LevelEndPopups::AttachOpeners(*board);
     // Popups open above the top bar; the settings button sits below them.
     eng::GameObject* uiRoot = PopupOpener::CreateUIRoot(engine);
     if (eng::GameObject* settings = engine.Instantiate(kSettingsButton, uiRoot)) settings->name = "Settings";

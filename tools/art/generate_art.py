@@ -23,6 +23,7 @@ import board  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
 import screens  # noqa: E402
@@ -106,6 +107,7 @@ def catalogue():
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
     out.update(screens.pictures())
+    out.update(levelend.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

@@ -144,7 +144,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--game", default=os.path.join(here, "..", "build", "cookie"))
     ap.add_argument("--seconds", type=float, default=10, help="length of each measured stretch")
-    ap.add_argument("--warmup", type=float, default=4, help="seconds before measuring (start, settle)")
+    ap.add_argument("--warmup", type=float, default=5, help="seconds before measuring (start, opening popup, settle)")
     ap.add_argument("--screen", default="1080x1920", help="virtual display size; the window takes 90%% of its height")
     a = ap.parse_args()
     xvfb, display = start_xvfb(a.screen)

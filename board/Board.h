@@ -98,6 +98,8 @@ public:
     // Grid size of the level being played (0 without a level loader).
     int Rows() const;
     int Columns() const;
+    // Columns of the grid the cells were made for (0 before they are).
+    int GridColumns() const { return gridColumns_; }
 
     // --- line search (BoardMatches.cpp)
     // Node.FindMatches of every cell in board order, where the line has at least
@@ -268,6 +270,7 @@ private:
     void EndListRoutine();
     int sameColorRoutines_ = 0, changingRoutines_ = 0;
     GAME_STATE stateBeforeLists_ = GAME_STATE::WAITING_USER_SWAP;
+    int gridRows_ = 0, gridColumns_ = 0;  // the grid `nodes` was made for
 
     bool TouchesSwallowed() const;
     // Polls every 0.1 s until the counter is 0 or less, then waits for the end of the frame.

@@ -17,4 +17,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}"
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900)
 
+# The same suite built by clang (the Android toolchain's compiler).
+CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOKIE_WERROR=ON
+ninja -C build-clang
+(cd build-clang && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+# Every fuzz target for a short while (COOKIE_FUZZ_SECONDS each, 20 by default);
+# any finding fails the run.
+FUZZ_PARALLEL="${FUZZ_PARALLEL:-$(( jobs < 7 ? jobs : 7 ))}" FUZZ_BUILD_JOBS="$jobs" \
+    bash tools/fuzz.sh "${COOKIE_FUZZ_SECONDS:-20}"
+
 bash tools/package-check.sh "$@"

@@ -105,7 +105,7 @@ def catalogue():
     out["Sprites/Backgrounds/play"] = scenes.play_background()
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
-    out["Sprites/Prefabs/PlayScene/Popups/NoMatchesdPopup"] = scenes.no_matches_popup()
+    out["Sprites/Prefabs/PlayScene/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):

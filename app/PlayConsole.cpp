@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "meta/GameData.h"
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/Popup.h"
@@ -110,6 +111,7 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks, levels) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
@@ -242,7 +244,7 @@ bool PlayConsole::Settled() const {
     Board* b = board();
     if (!b) return false;
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
-                 b->matching <= 0;
+                 b->matching <= 0 && !b->playingOut;
     // A hint search waiting for the free board may yet find no move and reshuffle
     // it; behind a popup it waits for as long as the popup stays.
     if (b->state == GAME_STATE::WAITING_USER_SWAP) return still && !b->HintSearchWaiting();
@@ -332,7 +334,8 @@ bool PlayConsole::Click(const std::string& path, std::string& error) {
             pressed = t->Click();
         }
     }
-    if (!pressed) return error = "no button " + path, false;
+    if (!g) return error = "no button " + path, false;
+    if (!pressed) return error = "the button " + path + " cannot be pressed now", false;
     Frame();
     WaitForTransition();
     return true;
@@ -402,6 +405,30 @@ std::string PlayConsole::StateText() const {
     return o.str();
 }
 
+std::string PlayConsole::PlayerText() const {
+    const GameData* d = GameData::instance.get();
+    if (!d) return {};
+    std::ostringstream o;
+    o << "coins=" << d->playerCoin << '\n'
+      << "openedLevel=" << d->openedLevel << '\n'
+      << "singleBreaker=" << d->singleBreaker << '\n'
+      << "rowBreaker=" << d->rowBreaker << '\n'
+      << "columnBreaker=" << d->columnBreaker << '\n'
+      << "rainbowBreaker=" << d->rainbowBreaker << '\n'
+      << "ovenBreaker=" << d->ovenBreaker << '\n'
+      << "beginFiveMoves=" << d->beginFiveMoves << '\n'
+      << "beginRainbow=" << d->beginRainbow << '\n'
+      << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    // The best result of every level played: level.N=score,stars.
+    for (const LevelRecord& r : d->levelStatistics) {
+        auto number = StoredInt32(r.value(Configure::level_number, nlohmann::ordered_json()));
+        auto score = StoredInt32(r.value(Configure::level_score, nlohmann::ordered_json()));
+        auto star = StoredInt32(r.value(Configure::level_star, nlohmann::ordered_json()));
+        if (number && score && star) o << "level." << *number << '=' << *score << ',' << *star << '\n';
+    }
+    return o.str();
+}
+
 std::string PlayConsole::Execute(std::string_view line) {
     std::string answer = Run(line);
     if (answer.empty()) return answer;  // a blank line or a comment
@@ -454,6 +481,11 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: state");
         if (!board()) return Error("no level loaded");
         return StateText();
+    }
+    if (cmd == "player") {
+        if (!args(0)) return Error("usage: player");
+        if (!GameData::instance) return Error("no player data");
+        return PlayerText();
     }
     if (cmd == "hint") {
         if (!args(0)) return Error("usage: hint");

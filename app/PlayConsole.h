@@ -65,6 +65,8 @@ public:
     std::string BoardText() const;
     std::string LayersText() const;
     std::string StateText() const;
+    // The player data as key=value lines.
+    std::string PlayerText() const;
     // The cells of the current move suggestion, "row,column" each, or "none"; when
     // none is shown, the board's own search is run for one.
     std::string HintText() const;

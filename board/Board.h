@@ -16,6 +16,7 @@ namespace eng {
 class GameObject;
 }
 class Cage;
+struct LevelDefinition;
 class Item;
 class Node;
 class Waffle;
@@ -31,9 +32,10 @@ class Waffle;
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
 // of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
 // BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
-// targets/BoardTargets.cpp (targets and their icons), BoardHintSearch.cpp (the move
-// search), BoardHints.cpp (the hint routines), BoardReshuffle.cpp (a board without
-// moves); BoardLaterStubs.cpp holds the operations of subsystems still to come.
+// targets/BoardTargets.cpp (targets and their icons), levelend/BoardLevelEnd.cpp
+// (the level's start and end), BoardHintSearch.cpp (the move search), BoardHints.cpp
+// (the hint routines), BoardReshuffle.cpp (a board without moves);
+// BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -53,6 +55,7 @@ public:
     int matching = 0;
     bool movingGingerbread = false, generatingGingerbread = false, skipGenerateGingerbread = false;
     bool showingInspiringPopup = false;
+    bool playingOut = false;  // the bonus play-out runs, from the win until the win popup opens
     int skipGingerbreadCount = 0;
     std::vector<eng::Handle<Item>> changingList, sameColorList;
     eng::Handle<Item> touchedItem, swappedItem;
@@ -217,14 +220,30 @@ public:
     // The collectible types the refill may create, one entry per missing collectible.
     std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
 
+    // --- level start and end (levelend/BoardLevelEnd.cpp)
+    void TargetPopup();
+    // The level start: the target popup, then play (the tutorial or the hint search).
+    eng::Routine StartTargetPopup();
+    eng::Routine Plus5MovesPopup();
+    // All four target counts are 0.
+    bool IsLevelCompleted() const;
+    // One of the three encouraging popups, drawn at random, for a long cascade.
+    void ShowInspiringPopup();
+    eng::Routine InspiringPopup(eng::Handle<PopupOpener> popupOpener, int encouraging);
+    // The bonus play-out of a win with moves left: the moves become breakers, every special fires.
+    eng::Routine PreWinAutoPlay();
+    // Up to `number` distinct plain cookies drawn at random.
+    std::vector<Item*> GetRandomItems(int number);
+    std::vector<Item*> GetAllSpecialItems() const;
+    static int StarsFor(int score, const LevelDefinition& level);
+    // Stars, statistics, the next level and the coins of a win.
+    void SaveLevelInfo();
+    void ShowAds();
+    eng::Routine ShowPopupAds();
+
     // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     void BeginBooster();
-    eng::Routine StartTargetPopup();
     void DestroyBoosterItems(Item* item);
-    eng::Routine PreWinAutoPlay();
-    void SaveLevelInfo();
-    void ShowInspiringPopup();
-    eng::Routine ShowPopupAds();
 
 private:
     // The popup, the slide out, the recolouring (bounded), the slide back.

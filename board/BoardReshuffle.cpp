@@ -8,6 +8,7 @@
 
 #include "board/Board.h"
 #include "board/Item.h"
+#include "board/levelend/LevelEndPopups.h"
 #include "core/LevelLoader.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -18,7 +19,6 @@
 #include "services/AudioManager.h"
 
 namespace {
-constexpr const char* kNoMatchesTemplate = "Prefabs/PlayScene/NoMatchesdPopup";
 // Recolourings tried before the board is taken to have no move at all; each is
 // one frame, off screen.
 constexpr int kMaxReshuffles = 200;
@@ -28,7 +28,7 @@ constexpr int kLinePasses = 20;
 
 void Board::OpenNoMatchesPopup() {
     if (PopupOpener* opener = noMatchesPopup.get()) opener->OpenPopup();
-    else PopupOpener::Open(kNoMatchesTemplate);
+    else PopupOpener::Open(LevelEndPopups::kNoMatches);  // a board without its scene
 }
 
 void Board::CloseNoMatchesPopup(eng::GameObject* popup) {

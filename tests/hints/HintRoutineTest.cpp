@@ -173,6 +173,7 @@ TEST_F(HintRoutineTest, ABoardWithoutAMoveIsReshuffledBehindTheNoMatchesPopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_NE(popup->parent()->GetComponent<eng::Canvas>(), nullptr) << "the popup lies under the UI root";
+    ASSERT_TRUE(board().noMatchesPopup.get()) << "the scene gives the board its opener";
     eng::Handle<eng::GameObject> shown = eng::MakeHandle(popup);
 
     std::vector<eng::Handle<Item>> pieces;

@@ -108,7 +108,7 @@ def catalogue():
     out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
-    out["Sprites/Prefabs/PlayScene/Popups/NoMatchesdPopup"] = scenes.no_matches_popup()
+    out["Sprites/Prefabs/PlayScene/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
     out.update(levelend.pictures())
     for cake in range(1, 4):

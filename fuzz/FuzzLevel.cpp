@@ -1,4 +1,8 @@
 // Level files: JSON as the editor writes it, and level text.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include "core/LevelReader.h"
 #include "core/LevelText.h"
 #include "core/LevelWriter.h"
@@ -9,6 +13,9 @@ namespace fuzz {
 
 namespace {
 void CheckMessages(const LevelReadResult& r, const std::string& name) {
+    if (std::getenv("COOKIE_FUZZ_LOG"))
+        for (auto* list : {&r.errors, &r.warnings})
+            for (auto& m : *list) std::fprintf(stderr, "%s\n", m.c_str());
     for (auto& e : r.errors) CheckMessage(e, name);
     for (auto& w : r.warnings) CheckMessage(w, name);
 }
@@ -24,15 +31,28 @@ void CheckRewrite(const LevelDefinition& level) {
     b.names.clear();
     Check(a == b, "the writer's file of an accepted level reads back as another level");
 }
+
+// A folder for the level with the shared tile set where levels name it
+// ("Tiles/cookies.json"), so a level as the editor saves it reads whole. Tile sets
+// are looked up inside this folder only.
+const std::filesystem::path& LevelFolder() {
+    static const std::filesystem::path dir = [] {
+        std::filesystem::path d = FolderOfOwn("level");
+        std::filesystem::create_directories(d / "Tiles");
+        std::ofstream(d / LevelWriter::kSharedTileset) << LevelWriter::SharedTileset().dump();
+        return d;
+    }();
+    return dir;
+}
 }  // namespace
 
 void LevelJson(std::string_view data) {
     const std::string name = "fuzz.json", text(data);
     // As a level given by path is read: JSON or level text, whichever it looks like.
-    // No level file: a tile set "source" is refused instead of read from disk.
-    auto r = ReadLevelDocument(text, LevelSource{name, {}, {}});
+    const LevelSource source{name, LevelFolder() / name, LevelFolder()};
+    auto r = ReadLevelDocument(text, source);
     CheckMessages(r, name);
-    LevelSource strict{name, {}, {}};
+    LevelSource strict = source;
     strict.strict = true;
     auto checked = ReadLevelDocument(text, strict);
     CheckMessages(checked, name);

@@ -21,7 +21,8 @@ struct Scratch {
     Scratch() {
         std::error_code ec;
         fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string tmpl = (base / "cookie-fuzz-XXXXXX").string();
+        // The process id in the name lets tools/fuzz.sh clear what a crashed run left.
+        std::string tmpl = (base / ("cookie-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (char* p = ::mkdtemp(tmpl.data())) path = p;
         if (path.empty()) Fail("cannot make a scratch folder in " + base.string());
     }
@@ -30,13 +31,26 @@ struct Scratch {
         fs::remove_all(path, ec);
     }
 };
+
+const fs::path& Base() {
+    static Scratch base;
+    return base.path;
+}
 }  // namespace
 
 const fs::path& FreshScratchDir() {
-    static Scratch scratch;
+    static const fs::path scratch = FolderOfOwn("scratch");
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(scratch.path, ec)) fs::remove_all(e.path(), ec);
-    return scratch.path;
+    for (auto& e : fs::directory_iterator(scratch, ec)) fs::remove_all(e.path(), ec);
+    return scratch;
+}
+
+fs::path FolderOfOwn(const std::string& name) {
+    fs::path dir = Base() / name;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) Fail("cannot make " + dir.string() + ": " + ec.message());
+    return dir;
 }
 
 void QuietLog() { eng::Log::SetQuiet(true); }

@@ -15,6 +15,8 @@ inline void Check(bool ok, std::string_view what) {
 // A folder of this process's own (in memory when the machine has /dev/shm),
 // emptied on every call, removed at exit.
 const std::filesystem::path& FreshScratchDir();
+// Another folder of this process's own, made on the first call and kept until exit.
+std::filesystem::path FolderOfOwn(const std::string& name);
 
 // The log stays off the terminal (a fuzzer runs millions of inputs).
 void QuietLog();

@@ -92,4 +92,11 @@ for t in "${targets[@]}"; do
     fi
 done
 for p in "${pids[@]}"; do wait "$p" || status=1; done
+# A target that crashed could not remove its scratch folder (cookie-fuzz-<pid>-*).
+for d in /dev/shm/cookie-fuzz-* "${TMPDIR:-/tmp}"/cookie-fuzz-*; do
+    [ -d "$d" ] || continue
+    pid=${d##*/cookie-fuzz-}
+    pid=${pid%%-*}
+    [[ "$pid" =~ ^[0-9]+$ ]] && ! kill -0 "$pid" 2>/dev/null && rm -rf "$d"
+done
 exit $status

@@ -30,7 +30,8 @@ class Waffle;
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
 // of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
 // BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
-// targets/BoardTargets.cpp (targets and their icons);
+// targets/BoardTargets.cpp (targets and their icons), boosters/BoardBoosters.cpp
+// (the boosters' effects on the board);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -185,10 +186,21 @@ public:
     // The collectible types the refill may create, one entry per missing collectible.
     std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // --- boosters (boosters/BoardBoosters.cpp)
+    // The boosters chosen before the level: more moves, a rainbow, a bomb breaker.
     void BeginBooster();
+    // Fires the armed booster on the touched piece (or picks it for the oven).
+    void DestroyBoosterItems(Item* boosterItem);
+    void DestroySingleBooster(Item* boosterItem);
+    eng::Routine DestroyRowBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyColumnBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyRainbowBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyOvenBooster(eng::Handle<Item> boosterItem);
+    // Lets go of the oven's first piece and its highlight.
+    void ClearOvenTouch();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     eng::Routine StartTargetPopup();
-    void DestroyBoosterItems(Item* item);
     void HideHint();
     eng::Routine ShowHint();
     eng::Routine CheckHint();

@@ -35,10 +35,6 @@ void Board::SaveLevelInfo() {}
 void Board::ShowInspiringPopup() {}
 eng::Routine Board::ShowPopupAds() { co_return; }
 
-// --- boosters
-void Board::BeginBooster() {}
-void Board::DestroyBoosterItems(Item*) {}
-
 // --- tutorial and popups
 void Help::Show() {}
 void Help::Hide() {}

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
+import boosters  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
@@ -106,6 +107,7 @@ def catalogue():
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
     out.update(screens.pictures())
+    out.update(boosters.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

@@ -220,18 +220,14 @@ void Board::BeginBooster() {
     Configure* config = Configure::instance.get();
     GameData* data = GameData::instance.get();
     if (!config) return;
-    // A booster is only placed when one is in stock: a flag set without one (a
-    // stale choice, a console session) must not drive the stock below zero.
-    auto paid = [&](bool& flag, int32_t stock, const char* what) {
-        if (!flag) return false;
-        if (data && stock >= 1) return true;
-        flag = false;
-        eng::Log::Info(std::string("begin booster ") + what + ": none in stock, not used");
-        return false;
+    // As with the in-level boosters, a stock of 0 or less is left as it is: a flag
+    // set without one (a console session) never drives the stock below zero.
+    auto spend = [data](int32_t GameData::*stock, void (GameData::*save)(int32_t)) {
+        if (data && data->*stock >= 1) (data->*save)(data->*stock - 1);
     };
-    if (paid(config->beginFiveMoves, data ? data->beginFiveMoves : 0, "five moves")) {
+    if (config->beginFiveMoves) {
         // The flag stays: the level display shows the added moves, the level popup clears it.
-        data->SaveBeginFiveMoves(data->beginFiveMoves - 1);
+        spend(&GameData::beginFiveMoves, &GameData::SaveBeginFiveMoves);
         moveLeft += config->plusMoves;
     }
     struct Placed {
@@ -246,7 +242,7 @@ void Board::BeginBooster() {
          &Item::ChangeToBombBreaker, "bomb breaker"},
     };
     for (Placed& p : placed) {
-        if (!paid(p.flag, data ? data->*p.stock : 0, p.what)) continue;
+        if (!p.flag) continue;
         p.flag = false;
         // Collected again for each: the rainbow placed first is no plain cookie any more.
         std::vector<Item*> candidates = BeginCandidates(*this);
@@ -255,7 +251,7 @@ void Board::BeginBooster() {
             eng::Log::Info(std::string("begin booster ") + p.what + ": no plain cookie on the board, not used");
             continue;
         }
-        (data->*p.save)(data->*p.stock - 1);
+        spend(p.stock, p.save);
         Item* chosen = candidates[size_t(eng::Rng().Range(0, int(candidates.size())))];
         (chosen->*p.change)();
     }

@@ -76,33 +76,27 @@ TEST_F(BeginBoosterTest, TheBombBreakerIsNotRecolouredAwayWhenItStartsInALine) {
     }
 }
 
-TEST_F(BeginBoosterTest, AChoiceWithoutStockOrWithoutAPlainCookieTakesNothing) {
-    struct Case {
-        const char* what;
-        const char* level;
-        int stock;
-    } cases[] = {
-        {"no stock", kRandom, 0},
-        // Only chocolate, rock candy and caged cookies: nowhere to put them.
-        {"no plain movable cookie", "target_1: 2,99,6\nC1 Rb b.^ C2\nRg g.^ C1 Ro\n", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        data().SaveBeginFiveMoves(c.stock);
-        data().SaveBeginRainbow(c.stock);
-        data().SaveBeginBombBreaker(c.stock);
-        config().beginRainbow = config().beginBombBreaker = true;
-        config().beginFiveMoves = c.stock == 0;  // five moves need no cookie
-        LogCapture log;
-        Play(c.level, 1, 30);
-        Count s = Specials();
-        EXPECT_EQ(s.rainbows, 0);
-        EXPECT_EQ(s.bombs, 0);
-        EXPECT_EQ(Stored("begin_rainbow"), c.stock);
-        EXPECT_EQ(Stored("begin_bomb_breaker"), c.stock);
-        EXPECT_EQ(Stored("begin_five_moves"), c.stock) << "below zero";
-        EXPECT_EQ(board().moveLeft, 20);
-        EXPECT_FALSE(config().beginRainbow || config().beginBombBreaker || config().beginFiveMoves);
-        EXPECT_TRUE(log.errors.empty());
-    }
+TEST_F(BeginBoosterTest, AStockIsNeverTakenBelowZeroNorWithoutAPlainCookieForTheBooster) {
+    // Chosen without stock (a console session): placed, the stock left at 0.
+    config().beginFiveMoves = config().beginRainbow = config().beginBombBreaker = true;
+    Play(kRandom, 1, 30);
+    EXPECT_EQ(Specials().rainbows, 1);
+    EXPECT_EQ(Specials().bombs, 1);
+    EXPECT_EQ(board().moveLeft, 20 + config().plusMoves);
+    for (const char* key : {"begin_five_moves", "begin_rainbow", "begin_bomb_breaker"})
+        EXPECT_EQ(Stored(key), 0) << key << " below zero";
+
+    // Only chocolate, rock candy and caged cookies: nowhere to put them.
+    data().SaveBeginRainbow(1);
+    data().SaveBeginBombBreaker(1);
+    config().beginFiveMoves = false;
+    config().beginRainbow = config().beginBombBreaker = true;
+    LogCapture log;
+    Play("target_1: 2,99,6\nC1 Rb b.^ C2\nRg g.^ C1 Ro\n", 1, 30);
+    EXPECT_EQ(Specials().rainbows, 0);
+    EXPECT_EQ(Specials().bombs, 0);
+    EXPECT_EQ(Stored("begin_rainbow"), 1);
+    EXPECT_EQ(Stored("begin_bomb_breaker"), 1);
+    EXPECT_FALSE(config().beginRainbow || config().beginBombBreaker);
+    EXPECT_TRUE(log.errors.empty());
 }

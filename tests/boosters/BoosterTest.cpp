@@ -371,8 +371,12 @@ TEST_F(BoosterTest, TheBarShowsTheButtonsTheLevelHasReachedWithTheirStocks) {
 }
 
 TEST_F(BoosterTest, TheConsoleArmsByClickFiresByTapAndReportsTheBooster) {
+    EXPECT_EQ(console.Execute("set column_breaker 1"), "ok\n");
+    EXPECT_EQ(console.Execute("set column_breaker -1"), "error: column_breaker takes a count, 0 or more\n");
+    EXPECT_EQ(console.Execute("set column_breaker lots"), "error: column_breaker takes a count, 0 or more\n");
+    EXPECT_EQ(Stored(BOOSTER_TYPE::COLUMN_BREAKER), 1);
     Play(kSquare, 1, 25);
-    GiveStock(BOOSTER_TYPE::COLUMN_BREAKER, 1);
+    EXPECT_EQ(bar().Amount(BOOSTER_TYPE::COLUMN_BREAKER)->text, "1");
     EXPECT_EQ(console.Execute("click ColumnBooster"), "ok\n");
     EXPECT_NE(console.Execute("state").find("booster=COLUMN_BREAKER\n"), std::string::npos);
     eng::Handle<Item> top = eng::MakeHandle(At(0, 3));

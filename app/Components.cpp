@@ -7,6 +7,7 @@
 #include "engine/EngineComponents.h"
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
+#include "meta/levelend/LevelEndComponents.h"
 #include "meta/screens/ScreenComponents.h"
 #include "services/AudioComponents.h"
 
@@ -23,6 +24,7 @@ void RegisterComponents() {
     RegisterAudioServiceComponents();
     eng::RegisterEffectComponents();
     RegisterScreenComponents();
+    RegisterLevelEndComponents();
     RegisterStartSceneComponents();
 }
 

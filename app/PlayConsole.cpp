@@ -109,6 +109,7 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks, levels) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
@@ -264,7 +265,7 @@ bool PlayConsole::Settled() const {
     Board* b = board();
     if (!b) return false;
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
-                 b->matching <= 0;
+                 b->matching <= 0 && !b->playingOut;
     if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
@@ -352,7 +353,8 @@ bool PlayConsole::Click(const std::string& path, std::string& error) {
             pressed = t->Click();
         }
     }
-    if (!pressed) return error = "no button " + path, false;
+    if (!g) return error = "no button " + path, false;
+    if (!pressed) return error = "the button " + path + " cannot be pressed now", false;
     Frame();
     WaitForTransition();
     return true;
@@ -407,6 +409,30 @@ std::string PlayConsole::StateText() const {
       << "flyingItems=" << b->flyingItems << '\n'
       << "matching=" << b->matching << '\n'
       << "booster=" << BoosterName(b->booster) << '\n';
+    return o.str();
+}
+
+std::string PlayConsole::PlayerText() const {
+    const GameData* d = GameData::instance.get();
+    if (!d) return {};
+    std::ostringstream o;
+    o << "coins=" << d->playerCoin << '\n'
+      << "openedLevel=" << d->openedLevel << '\n'
+      << "singleBreaker=" << d->singleBreaker << '\n'
+      << "rowBreaker=" << d->rowBreaker << '\n'
+      << "columnBreaker=" << d->columnBreaker << '\n'
+      << "rainbowBreaker=" << d->rainbowBreaker << '\n'
+      << "ovenBreaker=" << d->ovenBreaker << '\n'
+      << "beginFiveMoves=" << d->beginFiveMoves << '\n'
+      << "beginRainbow=" << d->beginRainbow << '\n'
+      << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    // The best result of every level played: level.N=score,stars.
+    for (const LevelRecord& r : d->levelStatistics) {
+        auto number = StoredInt32(r.value(Configure::level_number, nlohmann::ordered_json()));
+        auto score = StoredInt32(r.value(Configure::level_score, nlohmann::ordered_json()));
+        auto star = StoredInt32(r.value(Configure::level_star, nlohmann::ordered_json()));
+        if (number && score && star) o << "level." << *number << '=' << *score << ',' << *star << '\n';
+    }
     return o.str();
 }
 
@@ -465,6 +491,11 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: state");
         if (!board()) return Error("no level loaded");
         return StateText();
+    }
+    if (cmd == "player") {
+        if (!args(0)) return Error("usage: player");
+        if (!GameData::instance) return Error("no player data");
+        return PlayerText();
     }
     if (cmd == "drag") {
         int r, c;

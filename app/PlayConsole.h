@@ -64,6 +64,8 @@ public:
     std::string BoardText() const;
     std::string LayersText() const;
     std::string StateText() const;
+    // The player data as key=value lines.
+    std::string PlayerText() const;
 
     // --- screens
     // The active object with a button at that name or path ("Parent/Child", the

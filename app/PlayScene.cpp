@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/Node.h"
 #include "board/Tile.h"
+#include "board/levelend/LevelEndPopups.h"
 #include "core/LevelLoader.h"
 #include "core/LevelText.h"
 #include "engine/AtomicFile.h"
@@ -15,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/PopupOpener.h"
 
 namespace app {
@@ -93,10 +95,13 @@ void BuildPlayScene(eng::Engine& engine) {
     view->camera = eng::MakeHandle(camera);
     view->background = eng::MakeHandle(background);
 
+    // The tutorial comes before the board, so its panels see a press before the board does.
+    engine.CreateObject("Help")->AddComponent<Help>();
     // Other subsystems find the board by this name.
     Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 
     BuildPlayHud(engine, *board);
+    LevelEndPopups::AttachOpeners(*board);
     // Popups open above the top bar; the settings button sits below them.
     eng::GameObject* uiRoot = PopupOpener::CreateUIRoot(engine);
     if (eng::GameObject* bar = engine.Instantiate(kBoosterBar, uiRoot)) bar->name = "BoosterBar";

@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 }
 class Cage;
+struct LevelDefinition;
 class Item;
 class Node;
 class Waffle;
@@ -30,8 +31,8 @@ class Waffle;
 // obstacle hits), BoardGravity.cpp (falls and refill), BoardAreas.cpp (the areas
 // of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
 // BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
-// targets/BoardTargets.cpp (targets and their icons), boosters/BoardBoosters.cpp
-// (the boosters' effects on the board);
+// targets/BoardTargets.cpp (targets and their icons), levelend/BoardLevelEnd.cpp
+// (the level's start and end), boosters/BoardBoosters.cpp (the boosters' effects);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -52,6 +53,7 @@ public:
     int matching = 0;
     bool movingGingerbread = false, generatingGingerbread = false, skipGenerateGingerbread = false;
     bool showingInspiringPopup = false;
+    bool playingOut = false;  // the bonus play-out runs, from the win until the win popup opens
     int skipGingerbreadCount = 0;
     std::vector<eng::Handle<Item>> changingList, sameColorList;
     eng::Handle<Item> touchedItem, swappedItem;
@@ -199,15 +201,31 @@ public:
     // Lets go of the oven's first piece and its highlight.
     void ClearOvenTouch();
 
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
+    // --- level start and end (levelend/BoardLevelEnd.cpp)
+    void TargetPopup();
+    // The level start: the target popup, then play (the tutorial or the hint search).
     eng::Routine StartTargetPopup();
+    eng::Routine Plus5MovesPopup();
+    // All four target counts are 0.
+    bool IsLevelCompleted() const;
+    // One of the three encouraging popups, drawn at random, for a long cascade.
+    void ShowInspiringPopup();
+    eng::Routine InspiringPopup(eng::Handle<PopupOpener> popupOpener, int encouraging);
+    // The bonus play-out of a win with moves left: the moves become breakers, every special fires.
+    eng::Routine PreWinAutoPlay();
+    // Up to `number` distinct plain cookies drawn at random.
+    std::vector<Item*> GetRandomItems(int number);
+    std::vector<Item*> GetAllSpecialItems() const;
+    static int StarsFor(int score, const LevelDefinition& level);
+    // Stars, statistics, the next level and the coins of a win.
+    void SaveLevelInfo();
+    void ShowAds();
+    eng::Routine ShowPopupAds();
+
+    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     void HideHint();
     eng::Routine ShowHint();
     eng::Routine CheckHint();
-    eng::Routine PreWinAutoPlay();
-    void SaveLevelInfo();
-    void ShowInspiringPopup();
-    eng::Routine ShowPopupAds();
 
 private:
     // An icon of that target type (and colour) at `from`, on its way to `slot`.

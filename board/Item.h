@@ -116,6 +116,8 @@ public:
     void ChangeToRainbow();
     // Into the gingerbread `check`, unless the piece or the piece above it already is one.
     void ChangeToGingerbread(ITEM_TYPE check);
+    // Plain cookies only: `next` becomes the column or the row breaker of its colour, at random.
+    void SetRandomNextType();
 
     // --- areas destroyed by this piece's explosion (BoardAreas.cpp)
     void BombBreakerDestroy();

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
-#include "board/LaterParts.h"
-#include "core/Configure.h"
+#include "meta/screens/Help.h"
 #include "core/LevelLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -54,16 +53,6 @@ int Slot(BOOSTER_TYPE t) {
     return -1;
 }
 
-std::string StepTwo(int level) {
-    switch (level) {
-        case 7: return Configure::Level7Step2();
-        case 12: return Configure::Level12Step2();
-        case 15: return Configure::Level15Step2();
-        case 18: return Configure::Level18Step2();
-        case 25: return Configure::Level25Step2();
-        default: return {};
-    }
-}
 }  // namespace
 
 // --- per kind
@@ -319,12 +308,7 @@ void Booster::TutorialOnClick(Help& help, int level) {
     if (TutorialBooster(level) == BOOSTER_TYPE::NONE) return;
     help.Hide();
     if (help.step != 1) return;
-    eng::GameObject* step = help.gameObject()->engine().Instantiate(StepTwo(level), help.gameObject());
-    if (!step) return;
-    step->name = "Level " + std::to_string(level) + " Step 2";
-    step->SetLocalScale({1, 1, 1});
-    help.current = eng::MakeHandle(step);
-    help.step = 2;
+    if (help.CreatePanel(level, 2)) help.step = 2;
 }
 
 void Booster::TutorialOnFire(Help& help, int level, BOOSTER_TYPE check) {

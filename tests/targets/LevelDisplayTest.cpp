@@ -170,7 +170,9 @@ TEST_F(LevelDisplayTest, MovesGoDownToZeroAndFiveMovesAreSet) {
 }
 
 TEST_F(LevelDisplayTest, ASwapThatStandsLowersTheShownMoves) {
+    // A target still open, so the level plays on after the swap.
     Play(R"(moves: 9
+target_1: 2,99,6
 ## ## ## ##
 b. b. p. o.
 o. g. b. g.

@@ -41,7 +41,9 @@ o. g. b. g.
 }
 
 TEST_F(TargetCountTest, ASlotDoneTakesNothingMoreAndNeverGoesBelowZero) {
+    // The second slot stays open, so the level plays on.
     Play(R"(target_1: 2,1,1
+target_2: 2,99,6
 ## ## ## ##
 b. b. p. o.
 o. g. b. g.

@@ -15,7 +15,7 @@ struct Swap {
     int ni, nj;
 };
 
-const char* kOpen9 = R"(target_1: 2,999,1
+const char* kOpen9 = R"(target_1: 2,99999,1
 ?. ?. ?. ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?. ?. ?. ?.
@@ -29,7 +29,7 @@ const char* kOpen9 = R"(target_1: 2,999,1
 
 // Holes, pass-through rows, immovable pieces, cages, waffles and every obstacle.
 const char* kObstacles = R"(cookies: 1,1,1,1,0,0
-target_1: 2,999,1
+target_1: 2,99999,1
 :: :: ?. ?. ?. :: ::
 ?. ?. ?. ?. ?. ?. ?.
 ?. C3 ?.~2 ## ?.~1 Rb ?.
@@ -41,7 +41,7 @@ target_1: 2,999,1
 
 // Four colours only: long cascades.
 const char* kFourColours = R"(cookies: 1,1,1,1,0,0
-target_1: 2,999,1
+target_1: 2,99999,1
 ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?.
 ?. ?. ?. ?. ?. ?.
@@ -53,9 +53,9 @@ target_1: 2,999,1
 // Targets that spawn pieces: gingerbreads made and climbing, marshmallows and
 // collectibles entering with the refill.
 const char* kSpawned = R"(cookies: 1,1,1,1,1,0
-target_1: 11,999
+target_1: 11,99999
 target_2: 3,3
-target_3: 5,999,2
+target_3: 5,99999,2
 gingerbread: 1,1,0,0,0,0
 gingerbread_weight: 1,1,0,0,0,0
 gingerbread_max_on_board: 3

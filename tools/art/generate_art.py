@@ -24,6 +24,7 @@ import boosters  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import items  # noqa: E402
+import levelend  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
 import screens  # noqa: E402
@@ -108,6 +109,7 @@ def catalogue():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
     out.update(screens.pictures())
     out.update(boosters.pictures())
+    out.update(levelend.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

@@ -164,6 +164,20 @@ TEST_F(BoosterTest, TheButtonsWaitWhileTheBoardIsBusy) {
     EXPECT_EQ(board().booster, BOOSTER_TYPE::SINGLE_BREAKER);
     EXPECT_FALSE(Gone(eng::MakeHandle(At(2, 2))));
     EXPECT_EQ(Stock(BOOSTER_TYPE::SINGLE_BREAKER), 1);
+    board().lockSwap = false;
+    ASSERT_TRUE(Click(BOOSTER_TYPE::SINGLE_BREAKER));  // disarmed again
+    // While the row breaker's run goes on, another booster cannot be armed.
+    GiveStock(BOOSTER_TYPE::ROW_BREAKER, 1);
+    GiveStock(BOOSTER_TYPE::COLUMN_BREAKER, 1);
+    ASSERT_TRUE(Click(BOOSTER_TYPE::ROW_BREAKER));
+    Tap(0, 0);
+    ASSERT_TRUE(board().lockSwap);
+    EXPECT_TRUE(Click(BOOSTER_TYPE::COLUMN_BREAKER));
+    EXPECT_EQ(board().booster, BOOSTER_TYPE::NONE);
+    Tap(4, 4);
+    Settle();
+    EXPECT_EQ(Stock(BOOSTER_TYPE::COLUMN_BREAKER), 1);
+    EXPECT_EQ(Stock(BOOSTER_TYPE::ROW_BREAKER), 0);
 }
 
 TEST_F(BoosterTest, APieceTheArmedBoosterCannotTakeLeavesItArmedAndTheStockWhole) {
@@ -385,4 +399,17 @@ TEST_F(BoosterTest, TheConsoleArmsByClickFiresByTapAndReportsTheBooster) {
     EXPECT_EQ(console.Execute("settle"), "ok\n");
     EXPECT_FALSE(top);
     EXPECT_EQ(Stock(BOOSTER_TYPE::COLUMN_BREAKER), 0);
+}
+
+TEST_F(BoosterTest, ABoosterThatReachesTheLastTargetEndsTheLevel) {
+    // One blue cookie to collect: the single breaker takes it.
+    Play("target_1: 2,1,1\nmoves: 5\ng. o. p. r.\no. b. r. g.\np. r. g. o.\n", 1, 25);
+    GiveStock(BOOSTER_TYPE::SINGLE_BREAKER, 1);
+    ASSERT_TRUE(Click(BOOSTER_TYPE::SINGLE_BREAKER));
+    Tap(1, 1);
+    std::string error;
+    ASSERT_TRUE(console.Settle(error)) << error;
+    EXPECT_EQ(board().target1Left, 0);
+    EXPECT_EQ(board().state, GAME_STATE::OPENING_POPUP) << "the level did not end";
+    EXPECT_EQ(Stored(BOOSTER_TYPE::SINGLE_BREAKER), 0);
 }

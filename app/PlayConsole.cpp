@@ -1,6 +1,7 @@
 #include "app/PlayConsole.h"
 #include "app/PlayScene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "board/Board.h"
 #include "board/BoardText.h"
 #include "board/Cage.h"
+#include "board/Item.h"
 #include "board/Node.h"
 #include "board/Waffle.h"
 #include "core/Configure.h"
@@ -115,6 +117,7 @@ const char* kHelp =
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
     "step SECONDS             play on for that long\n"
     "settle                   play on until the board waits for a swap\n"
+    "hint                     print the cells of the move suggestion (mover first), or none\n"
     "scene                    print the scene shown now\n"
     "open SCENE               go to a scene through the scene change\n"
     "popups                   print the open popups, bottom to top\n"
@@ -266,7 +269,9 @@ bool PlayConsole::Settled() const {
     if (!b) return false;
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
                  b->matching <= 0 && !b->playingOut;
-    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
+    // A hint search waiting for the free board may yet find no move and reshuffle
+    // it; behind a popup it waits for as long as the popup stays.
+    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still && !b->HintSearchWaiting();
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
 
@@ -390,6 +395,18 @@ std::string PlayConsole::LayersText() const {
     return waffles + cages;
 }
 
+std::string PlayConsole::HintText() const {
+    Board* b = board();
+    if (!b) return {};
+    bool shown = std::any_of(b->hintItems.begin(), b->hintItems.end(), [](auto& h) { return !h.expired(); });
+    if (!shown && !b->FindHint()) return "none\n";
+    std::string out;
+    for (auto& h : b->hintItems)
+        if (Item* p = h.get(); p && p->node)
+            out += (out.empty() ? "" : " ") + std::to_string(p->node->i) + "," + std::to_string(p->node->j);
+    return out + "\n";
+}
+
 std::string PlayConsole::StateText() const {
     Board* b = board();
     if (!b) return {};
@@ -496,6 +513,11 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: player");
         if (!GameData::instance) return Error("no player data");
         return PlayerText();
+    }
+    if (cmd == "hint") {
+        if (!args(0)) return Error("usage: hint");
+        if (!board()) return Error("no level loaded");
+        return HintText();
     }
     if (cmd == "drag") {
         int r, c;

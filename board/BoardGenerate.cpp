@@ -29,6 +29,8 @@ T LayerAt(const std::vector<T>& layer, int cell) {
 
 void Board::GenerateBoard() {
     eng::Engine& engine = gameObject()->engine();
+    gridRows_ = Rows();
+    gridColumns_ = Columns();
     for (int i = 0; i < Rows(); ++i)
         for (int j = 0; j < Columns(); ++j) {
             eng::GameObject* obj = engine.Instantiate(Configure::NodeTemplate(), gameObject());

@@ -10,8 +10,10 @@ int Board::Columns() const { return LevelLoader::instance ? LevelLoader::instanc
 int Board::NodeOrder(int i, int j) const { return j + i * Columns(); }
 
 Node* Board::GetNode(int row, int column) const {
-    if (row < 0 || column < 0 || row >= Rows() || column >= Columns()) return nullptr;
-    size_t index = size_t(column + row * Columns());
+    // The grid the cells were made for: a lookup in the loader on every call was
+    // the better part of the line search.
+    if (row < 0 || column < 0 || row >= gridRows_ || column >= gridColumns_) return nullptr;
+    size_t index = size_t(column + row * gridColumns_);
     return index < nodes.size() ? nodes[index].get() : nullptr;
 }
 

@@ -18,7 +18,11 @@ Node* Node::TopRightNeighbor() const { return Neighbor(-1, 1); }
 Node* Node::BottomLeftNeighbor() const { return Neighbor(1, -1); }
 Node* Node::BottomRightNeighbor() const { return Neighbor(1, 1); }
 
-int Node::OrderOnBoard() const { return i * (LevelLoader::instance ? LevelLoader::instance->column : 0) + j; }
+int Node::OrderOnBoard() const {
+    Board* b = board.get();
+    if (b && b->GridColumns() > 0) return i * b->GridColumns() + j;
+    return i * (LevelLoader::instance ? LevelLoader::instance->column : 0) + j;
+}
 
 bool Node::CanStoreItem() const {
     Tile* t = tile.get();

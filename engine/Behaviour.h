@@ -24,9 +24,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty steps mark themselves, so the engine stops calling them (a
+    // behaviour that does not step costs nothing per frame).
+    virtual void FixedUpdate() { emptySteps_ |= kFixedStep; }
+    virtual void Update() { emptySteps_ |= kUpdateStep; }
+    virtual void LateUpdate() { emptySteps_ |= kLateStep; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -50,6 +52,8 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    static constexpr unsigned char kFixedStep = 1, kUpdateStep = 2, kLateStep = 4;
+    unsigned char emptySteps_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "EffectPool.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "EffectBurst.h"
 #include "Engine.h"
@@ -65,14 +66,22 @@ GameObject* EffectPool::Spawn(std::string_view templatePath, Vec3 position) {
     obj->SetActive(true);
     const EffectBurst* burst = obj->GetComponentInChildren<EffectBurst>(true);
     use->until = gameObject()->engine().time().time + (burst ? burst->duration : lifetime);
+    nextDue_ = std::min(nextDue_, use->until);
     return obj;
 }
 
 void EffectPool::Update() {
+    // Most frames nothing is due: the copies are not visited then.
     double now = gameObject()->engine().time().time;
+    if (now < nextDue_) return;
+    nextDue_ = std::numeric_limits<double>::infinity();
     for (Entry& e : entries_)
-        for (Copy& c : e.copies)
-            if (GameObject* obj = c.object.get(); obj && obj->activeSelf() && c.until <= now) obj->SetActive(false);
+        for (Copy& c : e.copies) {
+            GameObject* obj = c.object.get();
+            if (!obj || !obj->activeSelf()) continue;
+            if (c.until <= now) obj->SetActive(false);
+            else nextDue_ = std::min(nextDue_, c.until);
+        }
 }
 
 int EffectPool::ActiveCount(std::string_view templatePath) const {

@@ -49,6 +49,7 @@ private:
     bool Holds(std::string_view path) const;
 
     std::vector<Entry> entries_;
+    double nextDue_ = 0;  // the earliest time a copy out is put away
     static inline Handle<EffectPool> current_;
 };
 

@@ -93,6 +93,9 @@ void Engine::OnComponentAttached(Component* c) {
     if (!c->IsBehaviour()) return;
     auto* b = static_cast<Behaviour*>(c);
     behaviours_.push_back(b);
+    fixedSteppers_.push_back(b);
+    updaters_.push_back(b);
+    lateUpdaters_.push_back(b);
     GameObject* g = c->gameObject();
     if (!g->activeInHierarchy() || g->destroyPending()) return;
     b->awoken_ = true;
@@ -242,6 +245,7 @@ void Engine::FlushDestroyed() {
     if (graveyard.empty() && deadComponents.empty()) return;
     auto gone = [](Behaviour* b) { return b->destroyPending_; };
     std::erase_if(behaviours_, gone);
+    for (auto* list : {&fixedSteppers_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
     std::erase_if(pendingStart_, gone);
     routines_->Sweep();
     // Frees the objects; handles to them read as empty from here on.
@@ -252,12 +256,15 @@ void Engine::FlushDestroyed() {
 // --- frame loop
 
 template <class F>
-void Engine::ForEachBehaviour(F&& f) {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+void Engine::RunStep(std::vector<Behaviour*>& list, unsigned char emptyBit, F&& f) {
+    bool empties = false;
+    for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (b->destroyPending_ || !b->started_ || !b->isActiveAndEnabled()) continue;
         f(b);
+        empties |= (b->emptySteps_ & emptyBit) != 0;
     }
+    if (empties) std::erase_if(list, [&](Behaviour* b) { return (b->emptySteps_ & emptyBit) != 0; });
 }
 
 void Engine::RunStarts() {
@@ -279,7 +286,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += Time::fixedDeltaTime;
         ++time_.fixedStepCount;
         time_.inFixedStep = true;
-        ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+        RunStep(fixedSteppers_, Behaviour::kFixedStep, [](Behaviour* b) { b->FixedUpdate(); });
         routines_->RunFixedStage();
         time_.inFixedStep = false;
     }
@@ -295,17 +302,17 @@ void Engine::Frame(float dt, float realDt) {
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup += realDt >= 0 ? realDt : dt;
 
-    input_.BeginFrame();                                     // 1
-    RunStarts();                                             // 2
-    RunFixedSteps();                                         // 3
-    ForEachBehaviour([](Behaviour* b) { b->Update(); });     // 4
-    routines_->RunFrameStage();                              // 5
-    tweens_->Step();                                         // 6
-    ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); }); // 7
-    if (onRender) onRender();                                // 8
-    routines_->RunEndOfFrameStage();                         // 9
-    FlushDestroyed();                                        // 10
-    if (!pendingScene_.empty()) {                            // 11
+    input_.BeginFrame();                                                                  // 1
+    RunStarts();                                                                          // 2
+    RunFixedSteps();                                                                      // 3
+    RunStep(updaters_, Behaviour::kUpdateStep, [](Behaviour* b) { b->Update(); });        // 4
+    routines_->RunFrameStage();                                                           // 5
+    tweens_->Step();                                                                      // 6
+    RunStep(lateUpdaters_, Behaviour::kLateStep, [](Behaviour* b) { b->LateUpdate(); });  // 7
+    if (onRender) onRender();                                                             // 8
+    routines_->RunEndOfFrameStage();                                                      // 9
+    FlushDestroyed();                                                                     // 10
+    if (!pendingScene_.empty()) {                                                         // 11
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();
         LoadSceneNow(next);

@@ -110,8 +110,9 @@ private:
     void DestroyNow(GameObject* obj);
     void CallDestroyCallbacks(GameObject* obj);
     void CollectDestroyed(GameObject* obj, std::vector<GameObject*>& out);
+    // Runs one step over the behaviours of `list`, then drops those whose step was empty.
     template <class F>
-    void ForEachBehaviour(F&& f);
+    void RunStep(std::vector<Behaviour*>& list, unsigned char emptyBit, F&& f);
 
     friend class GameObject;
     static Engine* current_;
@@ -124,6 +125,9 @@ private:
     std::filesystem::path dataDir_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;    // creation order; pruned at destruction
+    // The behaviours each step calls, in creation order: all of them at first,
+    // less those whose step turned out to be the empty one.
+    std::vector<Behaviour*> fixedSteppers_, updaters_, lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;

@@ -12,17 +12,22 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    explicit Handle(std::weak_ptr<T> p) : p_(std::move(p)) {}
+    explicit Handle(std::weak_ptr<T> p) : p_(std::move(p)), raw_(p_.lock().get()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& o) : p_(o.weak()) {}
+    Handle(const Handle<U>& o) : p_(o.weak()), raw_(o.get()) {}
 
     // Only valid for the current frame: never keep the raw pointer across frames.
-    T* get() const { return p_.lock().get(); }
+    // The scene lives on one thread, so a test of the count is enough (no lock:
+    // handles are read everywhere, every frame).
+    T* get() const { return p_.expired() ? nullptr : raw_; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return !p_.expired(); }
     bool expired() const { return p_.expired(); }
-    void reset() { p_.reset(); }
+    void reset() {
+        p_.reset();
+        raw_ = nullptr;
+    }
     const std::weak_ptr<T>& weak() const { return p_; }
 
     // Identity comparison that also works once the objects are gone.
@@ -33,6 +38,7 @@ public:
 
 private:
     std::weak_ptr<T> p_;
+    T* raw_ = nullptr;  // what p_ points to while it has not expired
 };
 
 // Builds a handle for an object or component that lives in the scene.

@@ -49,6 +49,10 @@ public:
     // The main camera's background; false when there is no camera (no world drawn).
     bool hasCamera() const { return hasCamera_; }
     Color background() const { return background_; }
+    // What an item shows, as one number: equal numbers draw the same pixels.
+    static uint64_t Hash(const DrawItem& item);
+    // The whole frame (items, masks, background, screen size) as one number.
+    uint64_t Signature() const;
 
 private:
     void WalkWorld(const GameObject& g, const Affine2& world, bool inCanvas);

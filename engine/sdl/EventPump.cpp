@@ -76,6 +76,8 @@ EventPump::Action EventPump::Handle(const SDL_Event& e, Engine& engine) {
                     return Action::Resized;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     return Action::Resized;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    return Action::Redraw;
                 default: break;
             }
             break;

@@ -14,7 +14,7 @@ class Engine;
 // ApplicationQuit. What concerns the window itself is handed back.
 class EventPump {
 public:
-    enum class Action { None, ToggleFullscreen, Resized };
+    enum class Action { None, ToggleFullscreen, Resized, Redraw };
 
     // How window coordinates map to the game area; set after every resize.
     void SetMapping(Vec2 windowSize, Vec2 outputSize, const PixelRect& gameArea);

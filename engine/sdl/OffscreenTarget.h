@@ -44,6 +44,7 @@ public:
     const PixelRect& gameArea() const { return area_; }
     FrameRenderer& frame() { return *frame_; }
     SDL_Surface* surface() const { return surface_; }
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     SDL_Surface* surface_ = nullptr;

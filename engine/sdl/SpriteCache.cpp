@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -25,9 +29,62 @@ SDL_Surface* LoadSvg(const fs::path& file, int size) {
 bool IsSvg(const fs::path& f) { return f.extension() == ".svg"; }
 }  // namespace
 
+RasterBatch RasterBatch::Start(const std::vector<std::pair<std::string, float>>& wanted, int largeFrom) {
+    RasterBatch b;
+    std::set<std::pair<std::string, int>> seen;
+    for (auto& [path, pixels] : wanted) {
+        int size = SpriteCache::RasterSize(pixels);
+        if (size >= largeFrom) size = SpriteCache::RasterSize(pixels / 4);
+        if (!seen.insert({path, size}).second) continue;
+        auto f = SpriteCache::Resolve(path);
+        if (f && IsSvg(*f)) b.jobs_.push_back({path, *f, size, nullptr});
+    }
+    // The largest first: they take longest.
+    std::stable_sort(b.jobs_.begin(), b.jobs_.end(), [](const Job& x, const Job& y) { return x.size > y.size; });
+    if (b.jobs_.empty()) return b;
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    Job* jobs = b.jobs_.data();
+    size_t count = b.jobs_.size();
+    for (unsigned i = 0; i < n && i < count; ++i)
+        b.workers_.emplace_back([next, jobs, count] {
+            for (size_t k; (k = next->fetch_add(1)) < count;) jobs[k].surface = LoadSvg(jobs[k].file, jobs[k].size);
+        });
+    return b;
+}
+
+void RasterBatch::Wait() {
+    for (auto& w : workers_) w.join();
+    workers_.clear();
+}
+
+RasterBatch::~RasterBatch() {
+    Wait();
+    for (auto& j : jobs_)
+        if (j.surface) SDL_FreeSurface(j.surface);
+}
+
+void SpriteCache::Adopt(RasterBatch& batch) {
+    batch.Wait();
+    for (auto& j : batch.jobs_) {
+        SDL_Surface* s = std::exchange(j.surface, nullptr);
+        if (!s) continue;  // served (and reported) when drawn, as without the batch
+        Entry& e = Load(j.path);
+        if (e.kind != Entry::Kind::Svg || e.rasters.count(j.size)) {
+            SDL_FreeSurface(s);
+            continue;
+        }
+        e.rasters[j.size] = {Upload(s), frame_};
+    }
+    batch.jobs_.clear();
+}
+
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteCache::~SpriteCache() {
+    WaitLate();
+    for (auto& l : late_)
+        if (SDL_Surface* s = l.surface.get()) SDL_FreeSurface(s);
     for (auto& [p, e] : entries_)
         for (auto& [s, r] : e.rasters) SDL_DestroyTexture(r.tex.texture);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
@@ -149,9 +206,25 @@ SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
             break;
     }
     int size = RasterSize(drawnPixels);
+    // A late (large) picture is made at the size it is drawn, to the next 64 pixels:
+    // the half-octave step would add up to twice the pixels.
+    if (size >= lateFrom) size = std::min(size, int(std::ceil(std::max(drawnPixels, 1.0f) / 64)) * 64);
     if (auto it = e.rasters.find(size); it != e.rasters.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
+    }
+    if (size >= lateFrom && !notLate_.count({path, size})) {
+        // Drawn meanwhile from the largest raster of it there is (one is made quickly if none).
+        if (std::none_of(late_.begin(), late_.end(), [&](const Late& l) { return l.size == size && l.path == path; }))
+            StartLate(path, e, size);
+        if (e.rasters.empty()) {
+            int small = RasterSize(drawnPixels / 4);
+            if (small < lateFrom) return Get(path, drawnPixels / 4);
+        } else {
+            auto& r = e.rasters.rbegin()->second;
+            r.lastUsed = frame_;
+            return r.tex;
+        }
     }
     SDL_Surface* s = LoadSvg(e.file, size);
     if (!s) {
@@ -164,9 +237,63 @@ SpriteTexture SpriteCache::Get(const std::string& path, float drawnPixels) {
     return t;
 }
 
+void SpriteCache::StartLate(const std::string& path, const Entry& e, int size) {
+    late_.push_back({path, size, std::async(std::launch::async, [file = e.file, size] { return LoadSvg(file, size); })});
+}
+
+bool SpriteCache::TakeLate() {
+    bool took = false;
+    for (auto it = late_.begin(); it != late_.end();) {
+        if (it->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SDL_Surface* s = it->surface.get();
+        Entry& e = Load(it->path);
+        if (s && e.kind == Entry::Kind::Svg && !e.rasters.count(it->size)) {
+            // The stand-ins go: the picture is drawn from this raster from now on.
+            std::erase_if(e.rasters, [&](auto& kv) {
+                if (kv.first >= it->size) return false;
+                bytes_ -= size_t(kv.second.tex.w) * kv.second.tex.h * 4;
+                SDL_DestroyTexture(kv.second.tex.texture);
+                return true;
+            });
+            e.rasters[it->size] = {Upload(s), frame_};
+            took = true;
+        } else if (s) {
+            SDL_FreeSurface(s);
+        } else if (!s) {
+            // Made on the spot next time, which reports what is wrong with it.
+            notLate_.insert({it->path, it->size});
+            took = true;
+        }
+        it = late_.erase(it);
+    }
+    if (took) ++generation_;
+    return took;
+}
+
+void SpriteCache::WaitLate() {
+    for (auto& l : late_) l.surface.wait();
+}
+
 bool SpriteCache::IsPlaceholder(std::string_view path) const { return placeholders_.count(path) > 0; }
 
+void SpriteCache::Resized(int w, int h) {
+    budgetBytes = std::max(kMinBudget, size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 * 8);
+    dropUnused_ = true;
+}
+
 void SpriteCache::EndFrame() {
+    if (std::exchange(dropUnused_, false))
+        for (auto& [p, e] : entries_)
+            if (e.kind == Entry::Kind::Svg)
+                std::erase_if(e.rasters, [&](auto& kv) {
+                    if (kv.second.lastUsed == frame_) return false;
+                    bytes_ -= size_t(kv.second.tex.w) * kv.second.tex.h * 4;
+                    SDL_DestroyTexture(kv.second.tex.texture);
+                    return true;
+                });
     ++frame_;
     if (bytes_ <= budgetBytes) return;
     struct Old {

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "EventPump.h"
 #include "FrameRenderer.h"
+#include "FrameStats.h"
 #include "SdlLibraries.h"
+#include "WindowPresenter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -33,6 +36,39 @@ struct Window {
         if (window) SDL_DestroyWindow(window);
     }
 };
+
+// Without a GPU (Linux with no DRM device) OpenGL is a software rasteriser, heavier
+// than SDL's own software renderer on every count: memory, start-up and time per
+// frame. SDL_RENDER_DRIVER still decides when it is set.
+bool OnlySoftwareGl() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    if (OnlySoftwareGl()) {
+        // The window shows our pixels directly, not through GL either.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The first frame runs before the window and renderer are made (they take a
+// while), so that the pictures it shows are rasterised meanwhile; it is drawn
+// once the renderer exists.
+RasterBatch FirstFrame(Engine& engine, int w, int h) {
+    PixelRect area = Letterbox::Fit(w, h);
+    engine.screenWidth = std::max(1, area.w);
+    engine.screenHeight = std::max(1, area.h);
+    engine.Frame(0, 0);
+    return FrameRenderer::Prefetch(engine, area);
+}
 
 class Pacer {
 public:
@@ -97,11 +133,10 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
         Window win;
         int w = 0, h = 0;
         InitialSize(w, h);
+        RasterBatch early = FirstFrame(engine, w, h);
         win.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (win.window)
-            win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (win.window && !win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+        if (win.window) win.renderer = MakeRenderer(win.window);
         if (!win.renderer) {
             Log::Error(Str("cannot open a window: ", SDL_GetError(), kNoWindowHint));
             code = 1;
@@ -110,6 +145,9 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             SDL_DisplayMode mode{};
             int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
             FrameRenderer frame(win.renderer);
+            frame.sprites().Adopt(early);
+            FrameStats stats;
+            WindowPresenter presenter(win.renderer, frame, stats);
             EventPump pump;
             PixelRect area;
             auto layout = [&] {
@@ -120,15 +158,14 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                 pump.SetMapping({float(ww), float(wh)}, {float(ow), float(oh)}, area);
                 engine.screenWidth = std::max(1, area.w);
                 engine.screenHeight = std::max(1, area.h);
+                presenter.Invalidate();
             };
             layout();
-            engine.onRender = [&] {
-                frame.Draw(engine, area);
-                SDL_RenderPresent(win.renderer);
-            };
+            presenter.Render(engine, area);  // the first frame's picture
+            engine.onRender = [&] { presenter.Render(engine, area); };
             Pacer pacer(hz);
             double last = Pacer::Now();
-            int frames = 0;
+            int frames = 1;  // the first ran before the window opened
             bool fullscreen = false;
             while (!engine.quitRequested()) {
                 SDL_Event e;
@@ -142,6 +179,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                             layout();
                             break;
                         case EventPump::Action::Resized: layout(); break;
+                        case EventPump::Action::Redraw: presenter.Invalidate(); break;
                         case EventPump::Action::None: break;
                     }
                 }
@@ -149,6 +187,7 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
                 double now = Pacer::Now();
                 engine.Frame(float(now - last), float(now - last));
                 last = now;
+                stats.FrameRun();
                 pacer.Wait();
                 if (o.frames > 0 && ++frames >= o.frames) {
                     engine.ApplicationQuit();

@@ -55,8 +55,10 @@ void Help::Start() {
 }
 
 void Help::SelfDisactive() {
+    // A board still being built starts its own search when its start sequence ends;
+    // one started now would find no moves yet and stay stopped for the level.
     if (eng::GameObject* g = gameObject()->engine().Find("Board"))
-        if (Board* b = g->GetComponent<Board>()) b->StartCoroutine(b->CheckHint());
+        if (Board* b = g->GetComponent<Board>(); b && b->state != GAME_STATE::PREPARING_LEVEL) b->Hint();
     help = false;
     if (pressed_) {
         pressed_.reset();

@@ -165,3 +165,42 @@ TEST(HierarchyTest, SiblingOrderAndLookup) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OnlyLate : Behaviour {
+    void LateUpdate() override {
+        if (gLog) gLog->push_back("l:LateUpdate");
+    }
+};
+struct Quiet : Behaviour {};
+
+// The steps a behaviour does not override are dropped from the frame once seen
+// empty; the others keep creation order through that, and through a pause of
+// their object.
+TEST_F(LifecycleTest, StepsLeftOutAreSkippedAndTheOthersKeepTheirOrder) {
+    GameObject* a = engine.CreateObject("A");
+    a->AddComponent<Recorder>("a");
+    engine.CreateObject("Q")->AddComponent<Quiet>();
+    engine.CreateObject("L")->AddComponent<OnlyLate>();
+    engine.CreateObject("B")->AddComponent<Recorder>("b");
+    Take();
+    const V steps{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate", "l:LateUpdate",
+                  "b:LateUpdate"};
+    engine.Frame(0.02f);
+    V first = Take();
+    EXPECT_EQ(V(first.begin() + 2, first.end()), steps);
+    for (int i = 0; i < 3; ++i) {
+        engine.Frame(0.02f);
+        EXPECT_EQ(Take(), steps) << "frame " << i;
+    }
+    a->SetActive(false);
+    engine.Frame(0.02f);
+    EXPECT_EQ(Take(), (V{"a:OnDisable", "b:FixedUpdate", "b:Update", "l:LateUpdate", "b:LateUpdate"}));
+    a->SetActive(true);
+    Take();
+    engine.Frame(0.02f);
+    EXPECT_EQ(Take(), steps);
+}
+
+}  // namespace

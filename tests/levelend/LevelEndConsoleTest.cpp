@@ -82,7 +82,7 @@ TEST_F(LevelEndConsoleTest, KeepPlayingTakesItsPriceOnlyWhenThePlayerHasIt) {
     std::string out = Run("set keepPlayingCost 31\nload " + lose +
                           "\nsettle\ndrag 1 2 down\nsettle\npopups\n"
                           "click LosePopup(Clone)/Keep\nplayer\npopups\n"
-                          "set keepPlayingCost 30\nclick LosePopup(Clone)/Keep\nstep 1\nplayer\npopups\nstate\nquit\n");
+                          "set keepPlayingCost 30\nclick LosePopup(Clone)/Keep\nstep 0.6\nplayer\npopups\nsettle\nstate\nquit\n");
     // One coin short: nothing taken, the popup stays; then the exact price.
     size_t kept = out.find("coins=30\n");
     ASSERT_NE(kept, std::string::npos) << out;
@@ -92,6 +92,7 @@ TEST_F(LevelEndConsoleTest, KeepPlayingTakesItsPriceOnlyWhenThePlayerHasIt) {
     ASSERT_NE(paid, std::string::npos) << out;
     EXPECT_LT(still, paid) << out;
     EXPECT_NE(out.find("none\n", paid), std::string::npos) << out;
+    // Play goes on with five moves (the board, with no move left on it, is reshuffled first).
     EXPECT_TRUE(Has(out, "state=WAITING_USER_SWAP\nlockSwap=false\nmoveLeft=5\n")) << out;
 }
 

@@ -141,6 +141,7 @@ TEST_F(EventPumpTest, WindowEventsRaiseTheApplicationEvents) {
     Send(Window(SDL_WINDOWEVENT_SHOWN));
     Send(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_SIZE_CHANGED)), EventPump::Action::Resized);
+    EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_EXPOSED)), EventPump::Action::Redraw);  // the pixels are gone
     SDL_Event bg{};
     bg.type = SDL_APP_WILLENTERBACKGROUND;
     Send(bg);

@@ -281,6 +281,63 @@ TEST_F(RenderTest, SvgIsRasterisedPerDrawnSizeStepAndReused) {
     EXPECT_EQ(sprites.rasterCount(), first + 1);
 }
 
+TEST_F(RenderTest, RastersMadeAheadOnWorkerThreadsServeTheFirstFrame) {
+    Square("A", {-2, 0, 0}, Color::white(), "Default", 0, 2);
+    Square("B", {2, 0, 0}, Color::white(), "Default", 0, 2);  // the same picture at the same size: one raster
+    Square("Big", {0, 3, 0}, Color::white(), "Default", 0, 5);
+    Square("Missing", {0, -3, 0}, Color::white())->GetComponent<SpriteRenderer>()->sprite = "Sprites/Test/nothing-here";
+    RasterBatch batch = FrameRenderer::Prefetch(engine, target.gameArea());
+    EXPECT_EQ(batch.size(), 2u) << "a missing picture is left to the frame, which reports it";
+    SpriteCache& sprites = target.frame().sprites();
+    sprites.Adopt(batch);
+    size_t made = sprites.rasterCount();
+    EXPECT_EQ(made, 2u);
+    Log::SetQuiet(true);
+    Render();
+    Log::SetQuiet(false);
+    EXPECT_EQ(sprites.rasterCount(), made) << "nothing rasterised again";
+    EXPECT_TRUE(sprites.IsPlaceholder("Sprites/Test/nothing-here"));
+    EXPECT_TRUE(Near(WorldPixel(-2, 0), 255, 255, 255)) << Show(WorldPixel(-2, 0));
+}
+
+TEST_F(RenderTest, ALargePictureIsFirstDrawnFromAStandInWhileItsRasterIsMadeAside) {
+    Square("Big", {0, 0, 0}, Rgb(200, 40, 40), "Default", 0, 25);  // 1250 pixels across
+    SpriteCache& sprites = target.frame().sprites();
+    sprites.lateFrom = SpriteCache::kLateSize;
+    Render();
+    EXPECT_TRUE(Near(WorldPixel(0, 0), 200, 40, 40)) << Show(WorldPixel(0, 0));
+    size_t standIn = sprites.textureBytes();
+    EXPECT_LT(standIn, size_t(1024) * 1024 * 4) << "only a small raster so far";
+    EXPECT_EQ(sprites.generation(), 0u);
+    sprites.WaitLate();
+    EXPECT_TRUE(sprites.TakeLate());
+    EXPECT_FALSE(sprites.TakeLate()) << "taken once";
+    EXPECT_EQ(sprites.generation(), 1u);
+    size_t made = sprites.rasterCount();
+    Render();
+    EXPECT_EQ(sprites.rasterCount(), made) << "the late raster is the one drawn now";
+    // Made at the drawn size to the next 64 pixels; the stand-in has gone.
+    EXPECT_EQ(sprites.textureBytes(), size_t(1280) * 1280 * 4);
+    EXPECT_TRUE(Near(WorldPixel(0, 0), 200, 40, 40)) << Show(WorldPixel(0, 0));
+}
+
+TEST_F(RenderTest, AResizeDropsTheRastersOfTheOldSizes) {
+    GameObject* g = Square("S", {0, 0, 0}, Color::white(), "Default", 0, 2);
+    SpriteCache& sprites = target.frame().sprites();
+    Render();
+    size_t small = sprites.textureBytes();
+    g->SetLocalScale({4, 4, 1});
+    Render();
+    size_t both = sprites.textureBytes();
+    ASSERT_GT(both, small);
+    sprites.Resized(720, 1280);
+    EXPECT_EQ(sprites.budgetBytes, SpriteCache::kMinBudget);
+    Render();
+    EXPECT_EQ(sprites.textureBytes(), both - small) << "only the size drawn since the resize is kept";
+    sprites.Resized(2000, 2000);
+    EXPECT_EQ(sprites.budgetBytes, size_t(2000) * 2000 * 4 * 8);
+}
+
 TEST(SpriteCacheTest, RasterSizeCoversTheDrawnSizeWithinAHalfOctave) {
     int last = 0;
     for (float px = 8; px <= 4096; px *= 1.07f) {

@@ -103,3 +103,21 @@ TEST_F(EffectPoolTest, APoolFromATemplateReadsItsKeysAndReportsBadOnes) {
     EXPECT_NE(error.find("duration"), std::string::npos) << error;
     EXPECT_NE(error.find("colour"), std::string::npos) << error;
 }
+
+TEST_F(EffectPoolTest, EachCopyGoesAtItsOwnTimeWhicheverWasHandedOutFirst) {
+    pool->lifetime = 1.0f;
+    eng::GameObject* slow = pool->Spawn("Effects/Booster Active", {0, 0, 0});
+    engine.Advance(0.1, kFrame);
+    pool->lifetime = 0.25f;
+    eng::GameObject* quick = pool->Spawn("Effects/Booster Active", {1, 0, 0});
+    ASSERT_TRUE(slow && quick && slow != quick);
+    engine.Advance(0.3, kFrame);
+    EXPECT_FALSE(quick->activeSelf()) << "the later, shorter one is due first";
+    EXPECT_TRUE(slow->activeSelf());
+    engine.Advance(0.65, kFrame);
+    EXPECT_FALSE(slow->activeSelf());
+    // Handed out again after the pool went quiet, a copy still goes when due.
+    eng::GameObject* again = pool->Spawn("Effects/Booster Active", {2, 0, 0});
+    engine.Advance(0.3, kFrame);
+    EXPECT_FALSE(again->activeSelf());
+}

@@ -345,9 +345,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error(Str("no scene named '", name, "'"));
         return false;
     }
-    auto roots = roots_;
-    for (auto& r : roots)
-        if (!r->persistent_) Destroy(r.get());
+    {
+        // The copy must not outlive the flush: it would keep the old scene's objects
+        // (and their handles) alive while the new scene wakes.
+        auto roots = roots_;
+        for (auto& r : roots)
+            if (!r->persistent_) Destroy(r.get());
+    }
     FlushDestroyed();
     activeScene_ = name;
     it->second();

@@ -23,7 +23,7 @@ std::string Usage() {
            "  --frames N             with --screenshot: frames to run first\n"
            "  --seconds S            with --screenshot: virtual seconds to run first\n"
            "  --check-level FILE...  report every problem of level files\n"
-           "  --scene NAME           open another scene than the play scene (e.g. Sample)\n";
+           "  --scene NAME           open a scene by name: Splash (the start), Map, Play, Sample\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {

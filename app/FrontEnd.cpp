@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/OffscreenRunner.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/WindowRunner.h"
 
@@ -60,6 +61,8 @@ int RunFrontEnd(eng::Engine& engine, const Options& o) {
         if (!engine.quitRequested()) engine.ApplicationQuit();
         return 0;
     }
+    // The exit dialog's store page opens in the browser.
+    eng::InstallSdlBrowser();
     eng::WindowOptions w;
     w.frames = o.frames;
     return eng::RunWindow(engine, w);

@@ -1,6 +1,7 @@
 #include "app/PlayConsole.h"
 #include "app/PlayScene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "board/Board.h"
 #include "board/BoardText.h"
 #include "board/Cage.h"
+#include "board/Item.h"
 #include "board/Node.h"
 #include "board/Waffle.h"
 #include "core/Configure.h"
@@ -18,10 +20,10 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "meta/GameData.h"
 #include "engine/Log.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "meta/GameData.h"
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/Popup.h"
@@ -109,12 +111,13 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
-    "player                   print the player data (coins, open level, stocks) as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks, levels) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
     "step SECONDS             play on for that long\n"
     "settle                   play on until the board waits for a swap\n"
+    "hint                     print the cells of the move suggestion (mover first), or none\n"
     "scene                    print the scene shown now\n"
     "open SCENE               go to a scene through the scene change\n"
     "popups                   print the open popups, bottom to top\n"
@@ -242,7 +245,9 @@ bool PlayConsole::Settled() const {
     if (!b) return false;
     bool still = !b->lockSwap && b->destroyingItems <= 0 && b->droppingItems <= 0 && b->flyingItems <= 0 &&
                  b->matching <= 0 && !b->playingOut;
-    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still;
+    // A hint search waiting for the free board may yet find no move and reshuffle
+    // it; behind a popup it waits for as long as the popup stays.
+    if (b->state == GAME_STATE::WAITING_USER_SWAP) return still && !b->HintSearchWaiting();
     return b->state == GAME_STATE::OPENING_POPUP && playStarted_ && still;
 }
 
@@ -329,7 +334,8 @@ bool PlayConsole::Click(const std::string& path, std::string& error) {
             pressed = t->Click();
         }
     }
-    if (!pressed) return error = "no button " + path, false;
+    if (!g) return error = "no button " + path, false;
+    if (!pressed) return error = "the button " + path + " cannot be pressed now", false;
     Frame();
     WaitForTransition();
     return true;
@@ -363,6 +369,18 @@ std::string PlayConsole::LayersText() const {
         cages += '\n';
     }
     return waffles + cages;
+}
+
+std::string PlayConsole::HintText() const {
+    Board* b = board();
+    if (!b) return {};
+    bool shown = std::any_of(b->hintItems.begin(), b->hintItems.end(), [](auto& h) { return !h.expired(); });
+    if (!shown && !b->FindHint()) return "none\n";
+    std::string out;
+    for (auto& h : b->hintItems)
+        if (Item* p = h.get(); p && p->node)
+            out += (out.empty() ? "" : " ") + std::to_string(p->node->i) + "," + std::to_string(p->node->j);
+    return out + "\n";
 }
 
 std::string PlayConsole::StateText() const {
@@ -401,6 +419,13 @@ std::string PlayConsole::PlayerText() const {
       << "beginFiveMoves=" << d->beginFiveMoves << '\n'
       << "beginRainbow=" << d->beginRainbow << '\n'
       << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    // The best result of every level played: level.N=score,stars.
+    for (const LevelRecord& r : d->levelStatistics) {
+        auto number = StoredInt32(r.value(Configure::level_number, nlohmann::ordered_json()));
+        auto score = StoredInt32(r.value(Configure::level_score, nlohmann::ordered_json()));
+        auto star = StoredInt32(r.value(Configure::level_star, nlohmann::ordered_json()));
+        if (number && score && star) o << "level." << *number << '=' << *score << ',' << *star << '\n';
+    }
     return o.str();
 }
 
@@ -461,6 +486,11 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: player");
         if (!GameData::instance) return Error("no player data");
         return PlayerText();
+    }
+    if (cmd == "hint") {
+        if (!args(0)) return Error("usage: hint");
+        if (!board()) return Error("no level loaded");
+        return HintText();
     }
     if (cmd == "drag") {
         int r, c;

@@ -24,7 +24,7 @@ namespace app {
 //
 //   seed N | set NAME VALUE | load PATH|NUMBER | board | layers | state
 //   drag R C left|right|up|down | tap R C | click NAME|PARENT/CHILD | step SECONDS
-//   settle | scene | open SCENE | popups | back | shot FILE.png | help | quit
+//   settle | hint | scene | open SCENE | popups | back | shot FILE.png | help | quit
 //
 // Each answer ends with one status line: "ok" (after the result, or saying what
 // happened: "ok swapped"), "ignored: <why>" when the game took no notice, or
@@ -53,8 +53,9 @@ public:
     bool LoadDefinition(const LevelDefinition& level, int number, std::string& error);
     bool Drag(int row, int column, Direction direction, std::string& error);
     bool Tap(int row, int column, std::string& error);
-    // Frames until the board waits for a swap with the lock clear and nothing
-    // counted, or a popup has opened once play began; false after kSettleLimit.
+    // Frames until the board waits for a swap with the lock clear, nothing counted
+    // and no hint search pending, or a popup has opened once play began; false
+    // after kSettleLimit.
     bool Settle(std::string& error);
     void Step(double seconds);
     // The board's state is one a player could act on (or a popup ends the level).
@@ -66,6 +67,9 @@ public:
     std::string StateText() const;
     // The player data as key=value lines.
     std::string PlayerText() const;
+    // The cells of the current move suggestion, "row,column" each, or "none"; when
+    // none is shown, the board's own search is run for one.
+    std::string HintText() const;
 
     // --- screens
     // The active object with a button at that name or path ("Parent/Child", the

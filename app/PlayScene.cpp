@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/PopupOpener.h"
 
 namespace app {
@@ -93,6 +94,8 @@ void BuildPlayScene(eng::Engine& engine) {
     view->camera = eng::MakeHandle(camera);
     view->background = eng::MakeHandle(background);
 
+    // The tutorial comes before the board, so its panels see a press before the board does.
+    engine.CreateObject("Help")->AddComponent<Help>();
     // Other subsystems find the board by this name.
     Board* board = engine.CreateObject("Board")->AddComponent<Board>();
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/HintGrid.h"
 #include "board/LaterParts.h"
 #include "board/targets/UITarget.h"
 #include "board/targets/UITop.h"
@@ -32,7 +33,8 @@ class Waffle;
 // of explosions), BoardRainbowRoutines.cpp (the routines of rainbow combinations),
 // BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
 // targets/BoardTargets.cpp (targets and their icons), levelend/BoardLevelEnd.cpp
-// (the level's start and end);
+// (the level's start and end), BoardHintSearch.cpp (the move search), BoardHints.cpp
+// (the hint routines), BoardReshuffle.cpp (a board without moves);
 // BoardLaterStubs.cpp holds the operations of subsystems still to come.
 class Board : public eng::Behaviour {
 public:
@@ -159,6 +161,36 @@ public:
     // The pieces of one colour go one at a time, 0.1 s apart.
     eng::Routine StartDestroySameColorList();
 
+    // --- hints and the reshuffle of a board without moves
+    // The instance name of the open no-matches popup (spelled so).
+    static constexpr const char* kNoMatchesPopup = "NoMatchesdPopup(Clone)";
+    // Starts the search routine.
+    void Hint();
+    // Searches for a move once the board is free; shows it, or reshuffles a board without one.
+    eng::Routine CheckHint();
+    // After Configure.hintDelay shakes the suggested pieces, then searches again.
+    eng::Routine ShowHint();
+    // End of one shake: the piece turns back upright.
+    void OnCompleteShowHint(const eng::Handle<Item>& item);
+    // Stops the shakes and empties hintItems.
+    void HideHint();
+    // The three kinds of suggestion; each fills hintItems when it finds one. Only a
+    // swap that stands counts: a rainbow with a plain cookie, a breaker or a rainbow.
+    bool GetHintByRainbowItem();
+    bool GetHintByBreaker();
+    // Tries the level's colours in a new random order each time; empties hintItems when none.
+    bool GetHintByColor();
+    // The three searches in their order, on one reading of the board.
+    bool FindHint();
+    // Adds the node's piece to hintItems if it is matchable, of `color` and, when asked, movable.
+    void CheckHintNode(Node* node, int color, bool needMove);
+    // Shuffles the list in place with the game's random source.
+    static std::vector<int>& Shuffle(std::vector<int>& list);
+    // Every movable plain cookie takes a colour drawn by the level's weights.
+    void NoMoveRegenerate();
+    // A hint search is waiting for the board to be free.
+    bool HintSearchWaiting() const { return hintSearchWaiting_; }
+
     // --- targets (targets/BoardTargets.cpp)
     // Counts a piece that starts being destroyed, a removed waffle layer or cage
     // towards the first slot that wants it, and sends its icon to that slot.
@@ -214,11 +246,20 @@ public:
     // --- operations of subsystems still to come (BoardLaterStubs.cpp)
     void BeginBooster();
     void DestroyBoosterItems(Item* item);
-    void HideHint();
-    eng::Routine ShowHint();
-    eng::Routine CheckHint();
 
 private:
+    // The popup, the slide out, the recolouring (bounded), the slide back.
+    eng::Routine Reshuffle();
+    void RemoveReshuffledLines();
+    void OpenNoMatchesPopup();
+    void CloseNoMatchesPopup(eng::GameObject* popup);
+    bool RainbowHintFromGrid();
+    bool BreakerHintFromGrid();
+    bool ColourHintFromGrid();
+    void TakeHint(const std::vector<int>& cells);
+    HintGrid hintGrid_;
+    std::vector<int> hintColors_;  // the colour order of the last search
+    bool hintSearchWaiting_ = false;
     // An icon of that target type (and colour) at `from`, on its way to `slot`.
     void FlyTargetIcon(TARGET_TYPE type, int color, eng::Vec3 from, int slot);
 

@@ -11,7 +11,12 @@
 #include "services/AudioManager.h"
 
 eng::Routine Board::WaitFor(const int& counter) {
-    while (counter > 0) co_await eng::WaitForSeconds{0.1f};
+    // Written as if/do-while: clang 14 crashes at -O2 on a while loop of waits
+    // followed by another wait.
+    if (counter > 0) {
+        do co_await eng::WaitForSeconds{0.1f};
+        while (counter > 0);
+    }
     co_await eng::WaitForEndOfFrame{};
 }
 

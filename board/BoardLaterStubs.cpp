@@ -1,5 +1,5 @@
 // The operations that the turn calls but that belong to subsystems still to
-// come: hints, boosters, the tutorial and the
+// come: boosters, the tutorial and the
 // popups. They are called from their real places
 // and do nothing yet; each subsystem replaces its part of this file when it lands.
 #include "board/Board.h"
@@ -10,16 +10,8 @@
 #include "engine/Engine.h"
 #include "services/AudioManager.h"
 
-// --- hints
-void Board::HideHint() { hintItems.clear(); }
-eng::Routine Board::ShowHint() { co_return; }
-eng::Routine Board::CheckHint() { co_return; }
 
 // --- boosters
 void Board::BeginBooster() {}
 void Board::DestroyBoosterItems(Item*) {}
 
-// --- tutorial and popups
-void Help::Show() {}
-void Help::Hide() {}
-void Help::HideOnSwapBack() {}

@@ -20,7 +20,10 @@ std::string Cells(const std::vector<std::vector<Item*>>& lines) {
         for (Item* p : line)
             if (p && p->node) cells.emplace(p->node->i, p->node->j);
     std::string out;
-    for (auto [i, j] : cells) out += (out.empty() ? "" : " ") + ("(" + std::to_string(i) + "," + std::to_string(j) + ")");
+    for (auto [i, j] : cells) {
+        if (!out.empty()) out += ' ';
+        out.append("(").append(std::to_string(i)).append(",").append(std::to_string(j)).append(")");
+    }
     return out;
 }
 }  // namespace

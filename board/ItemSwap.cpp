@@ -212,7 +212,9 @@ void Item::OnCompleteSwapBack() {
     Reset();
     if (b) {
         b->lockSwap = false;
-        StartCoroutine(b->ShowHint());
+        // Run by the board: a routine of this piece would end with it, and with it
+        // the hints of the rest of the level.
+        b->StartCoroutine(b->ShowHint());
     }
 }
 

@@ -9,15 +9,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/PopupOpener.h"
 
-// The tutorial of the first levels.
-class Help : public eng::Behaviour {
-public:
-    static inline eng::Handle<Help> instance;
-    int step = 0;
-    bool help = false;  // the tutorial is active in this level
-    void Show();
-    void Hide();
-    void HideOnSwapBack();
-};

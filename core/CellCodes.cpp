@@ -63,14 +63,14 @@ std::string ItemCode(ITEM_TYPE t) {
     }
     if (R::IsGingerbread(t)) return std::string("G") + kLetters[R::CreationColor(t) - 1];
     if (R::IsRockCandy(t)) return std::string("R") + kLetters[R::CreationColor(t) - 1];
-    if (R::IsChocolate(t)) return "C" + std::to_string(v - R::Value(ITEM_TYPE::CHOCOLATE_1_LAYER) + 1);
-    if (R::IsCollectible(t)) return "K" + std::to_string(R::CreationColor(t));
+    if (R::IsChocolate(t)) return std::string("C").append(std::to_string(v - R::Value(ITEM_TYPE::CHOCOLATE_1_LAYER) + 1));
+    if (R::IsCollectible(t)) return std::string("K").append(std::to_string(R::CreationColor(t)));
     return "..";
 }
 
 std::string Format(TILE_TYPE tile, ITEM_TYPE item, WAFFLE_TYPE waffle, CAGE_TYPE cage) {
     std::string code = tile == TILE_TYPE::NONE ? "##" : tile == TILE_TYPE::PASS_THROUGH ? "::" : ItemCode(item);
-    if (waffle != WAFFLE_TYPE::NONE) code += "~" + std::to_string(ToInt(waffle));
+    if (waffle != WAFFLE_TYPE::NONE) code.append("~").append(std::to_string(ToInt(waffle)));
     if (cage == CAGE_TYPE::CAGE_1) code += "^";
     return code;
 }

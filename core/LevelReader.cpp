@@ -306,7 +306,7 @@ private:
         for (size_t c = 0; c < data.size(); ++c) {
             std::string cell = where + " " + CellName(c);
             std::string text = TextForm(data[c]);
-            int64_t v;
+            int64_t v = 0;
             std::string t = Trim(text);
             auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
             if (t.empty() || ec != std::errc() || p != t.data() + t.size() || v < 0 || v > 0xFFFFFFFFLL) {

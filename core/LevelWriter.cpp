@@ -10,7 +10,10 @@ constexpr int kTileSize = 64;
 
 std::string Join(const std::vector<int>& v) {
     std::string s;
-    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(v[i]);
+    }
     return s;
 }
 
@@ -63,7 +66,7 @@ json Properties(const LevelDefinition& lv) {
     p["moves"] = lv.moves;
     for (int n = 1; n <= 4; ++n) {
         std::string t = std::to_string(ToInt(lv.TargetType(n))) + "," + std::to_string(lv.TargetAmount(n));
-        if (lv.TargetColor(n) != 0) t += "," + std::to_string(lv.TargetColor(n));
+        if (lv.TargetColor(n) != 0) t.append(",").append(std::to_string(lv.TargetColor(n)));
         p["target_" + std::to_string(n)] = t;
     }
     p["score_1_star"] = lv.score1Star;

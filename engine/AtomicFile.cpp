@@ -126,7 +126,9 @@ fs::path KeepAside(const fs::path& file) {
     std::error_code ec;
     for (int i = 0; i < 100; ++i) {
         fs::path aside = file;
-        aside += std::string(".broken-") + stamp + (i ? "-" + std::to_string(i) : "");
+        std::string suffix = std::string(".broken-").append(stamp);
+        if (i) suffix.append("-").append(std::to_string(i));
+        aside += suffix;
         if (fs::exists(aside, ec)) continue;
         fs::rename(file, aside, ec);
         return ec ? fs::path() : aside;

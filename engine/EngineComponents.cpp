@@ -9,8 +9,10 @@
 #include "Canvas.h"
 #include "Collider2D.h"
 #include "GameObject.h"
+#include "GridLayout.h"
 #include "Log.h"
 #include "RectTransform.h"
+#include "ScrollView.h"
 #include "Resources.h"
 #include "SortingLayer.h"
 #include "SpriteMask.h"
@@ -310,6 +312,29 @@ void RegisterEngineComponents() {
             a->defaultState = j["default"].get<std::string>();
         }
         return true;
+    });
+    Add("ScrollView", [](GameObject& o, Reader& r) {
+        RectTransform::Ensure(o);
+        auto* c = o.AddComponent<ScrollView>();
+        r.Float("contentHeight", c->contentHeight, 0, 1e7f);
+        r.Float("decelerationRate", c->decelerationRate, 0, 1);
+    });
+    Add("GridLayout", [](GameObject& o, Reader& r) {
+        RectTransform::Ensure(o);
+        auto* c = o.AddComponent<GridLayout>();
+        r.Vector2("cellSize", c->cellSize, true);
+        r.Vector2("spacing", c->spacing);
+        r.Int("columns", c->columns);
+        if (c->columns < 1) {
+            r.Fail("\"columns\" must be at least 1");
+            c->columns = 1;
+        }
+        r.Float("paddingLeft", c->paddingLeft, 0, 1e6f);
+        r.Float("paddingRight", c->paddingRight, 0, 1e6f);
+        r.Float("paddingTop", c->paddingTop, 0, 1e6f);
+        r.Float("paddingBottom", c->paddingBottom, 0, 1e6f);
+        // The children are built before the components: they can be placed now.
+        c->Layout();
     });
     Add("Toggle", [](GameObject& o, Reader& r) {
         RectTransform::Ensure(o);

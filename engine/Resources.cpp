@@ -1,21 +1,15 @@
 #include "Resources.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "AssetFolders.h"
 #include "AtomicFile.h"
 #include "Engine.h"
 #include "GameObject.h"
 #include "JsonText.h"
 #include "Log.h"
 
-#ifndef COOKIE_ASSET_DIR
-#define COOKIE_ASSET_DIR "assets"
-#endif
-#ifndef COOKIE_GENERATED_DIR
-#define COOKIE_GENERATED_DIR ""
-#endif
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -34,10 +28,12 @@ struct Cache {
 Cache& C() {
     static Cache c = [] {
         Cache x;
-        const char* env = std::getenv("COOKIE_ASSETS");
-        x.root = (env && *env) ? fs::path(env) : fs::path(COOKIE_ASSET_DIR);
-        const char* gen = std::getenv("COOKIE_GENERATED_ASSETS");
-        x.generated = (gen && *gen) ? fs::path(gen) : fs::path(COOKIE_GENERATED_DIR);
+        AssetFolders found = FindAssetFolders();
+        x.root = found.root;
+        x.generated = found.generated;
+        if (!IsAssetFolder(x.root))
+            Log::Error(Str("no game assets in ", x.root.string(), " (taken from ", found.from,
+                           "); set COOKIE_ASSET_DIR to the folder that holds catalogue.txt"));
         return x;
     }();
     return c;
@@ -112,7 +108,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, std::initializ
         fs::path p = C().root / (std::string(path) + e);
         if (fs::is_regular_file(p, ec)) return p;
     }
-    if (!C().generated.empty())
+    if (!C().generated.empty() && C().generated != C().root)
         for (const char* e : exts) {
             fs::path p = C().generated / (std::string(path) + e);
             if (fs::is_regular_file(p, ec)) return p;

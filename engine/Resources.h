@@ -35,11 +35,13 @@ bool Build(GameObject& obj, const nlohmann::json& desc, std::string& error);
 }  // namespace ComponentFactory
 
 namespace Resources {
-// The assets folder. Defaults to $COOKIE_ASSETS, else the source tree's assets/.
+// The assets folder. Defaults to $COOKIE_ASSET_DIR, else the installed data folder next to the
+// executable, else the source tree's assets/ (see AssetFolders.h).
 void SetRoot(std::filesystem::path root);
 const std::filesystem::path& root();
 // A second folder for assets made at build time (the synthesised sounds), searched
-// after root(). Defaults to $COOKIE_GENERATED_ASSETS, else the build's folder.
+// after root(). Defaults to $COOKIE_GENERATED_ASSETS, else the installed data folder or the
+// build's folder.
 void SetGeneratedRoot(std::filesystem::path root);
 const std::filesystem::path& generatedRoot();
 // The file behind a resource path with one of the extensions (in order), if any.

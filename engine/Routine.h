@@ -93,6 +93,9 @@ public:
         void await_suspend(std::coroutine_handle<>) { onSuspend(); }
         void await_resume() const noexcept {}
     };
+    // Aggregate deduction is not in every compiler yet (clang 14 lacks it).
+    template <class OnSuspend>
+    WaitAwaiter(OnSuspend) -> WaitAwaiter<OnSuspend>;
 
     struct promise_type {
         RoutineState* state = nullptr;

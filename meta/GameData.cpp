@@ -222,7 +222,7 @@ bool GameData::ReadGameDataText(const std::string& text, std::string& error) {
             if (!r.contains(*key)) return error = where + ": missing \"" + *key + "\"", false;
         for (const auto& [k, v] : r.items()) {
             std::string why;
-            if (!ParseInt32(v, &why)) return error = where + ": \"" + k + "\": " + why, false;
+            if (!ParseInt32(v, &why)) return error = where + ": \"" + eng::Printable(k, 40) + "\": " + why, false;
         }
         records.push_back(r);
     }

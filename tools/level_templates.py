@@ -142,6 +142,90 @@ STEPS = ("Level1Step1 Level1Step2 Level1Step3 Level2Step1 Level2Step2 Level2Step
 for s in STEPS:
     picture("Prefabs/PlayScene/Help/" + s, layer="UI", size=(6, 3))
 
+# The hint panels of the shipped levels: the card below the board, a Skip button
+# (and Next where the step has one), and for the steps that allow one swap only
+# a dark mask round its two cells, a hand making the swap and an arrow on it.
+# Cells are numbered row by row from the top left, as the swap rule counts them.
+HELP_SWAPS = {(1, 2): (5, 14), (2, 1): (10, 17), (2, 2): (19, 26), (3, 1): (14, 22), (3, 2): (38, 46),
+              (3, 3): (18, 26), (3, 4): (26, 34)}
+HELP_STEPS = {1: 3, 2: 3, 3: 5}
+HELP_NEXT = {(1, 1)}
+MASK_COLOUR = [0.16, 0.06, 0.2, 0.6]
+SCREENS = "Sprites/Screens/"
+
+
+def level_size(n):
+    with open(os.path.join(ROOT, "Levels", "%d.json" % n)) as f:
+        d = json.load(f)
+    return d["width"], d["height"]
+
+
+def help_panel(level, step):
+    columns, rows = level_size(level)
+
+    def cell(o):
+        i, j = divmod(o, columns)
+        return (-(columns - 1) * 0.48 + 0.96 * j, (rows - 1) * 0.48 - 0.96 * i)
+
+    card_y = -(rows * 0.48 + 0.3 + 1.6)
+
+    def local(p):
+        return [round(p[0], 3), round(p[1] - card_y, 3), 0]
+
+    def part(name, sprite_path, pos, size, order, extra=(), color=None):
+        r = {"type": "SpriteRenderer", "sprite": sprite_path, "sortingLayer": "UI", "order": order, "size": list(size)}
+        if color:
+            r["color"] = color
+        return {"name": name, "position": local(pos), "components": [r] + list(extra)}
+
+    children = []
+    swap = HELP_SWAPS.get((level, step))
+    if swap:
+        a, b = cell(swap[0]), cell(swap[1])
+        left, right = min(a[0], b[0]) - 0.48, max(a[0], b[0]) + 0.48
+        bottom, top = min(a[1], b[1]) - 0.48, max(a[1], b[1]) + 0.48
+        L, R = -columns * 0.48 - 0.3, columns * 0.48 + 0.3
+        B, T = -rows * 0.48 - 0.3, rows * 0.48 + 0.3
+        for k, (x0, y0, x1, y1) in enumerate([(L, top, R, T), (L, B, R, bottom), (L, bottom, left, top),
+                                              (right, bottom, R, top)]):
+            w, h = round(x1 - x0, 3), round(y1 - y0, 3)
+            if w <= 0.01 or h <= 0.01:
+                continue
+            children.append(part("Mask%d" % (k + 1), SCREENS + "help_mask", ((x0 + x1) / 2, (y0 + y1) / 2), (w, h), -5,
+                                 [{"type": "BoxCollider2D", "size": [w, h]}, {"type": "HelpControl", "kind": "mask"}],
+                                 MASK_COLOUR))
+        upper, lower = (a, b) if a[1] > b[1] else (b, a)
+        children.append(part("Arrow", SCREENS + "help_arrow", (upper[0], upper[1] + 1.3), (0.6, 0.8), 51))
+        # The fingertip (a little left of the picture's top) travels from one cell to the other.
+        tip = (0.19, -0.53)
+        start, end = local((upper[0] + tip[0], upper[1] + tip[1])), local((lower[0] + tip[0], lower[1] + tip[1]))
+        hand = part("Hand", SCREENS + "help_hand", (upper[0] + tip[0], upper[1] + tip[1]), (1.0, 1.25), 52,
+                    [{"type": "Animator", "default": "Swap", "states": {"Swap": {"loop": True, "length": 1.6, "tracks": [
+                        {"property": "position", "keys": [[0, start[0], start[1]], [0.3, start[0], start[1]],
+                                                          [1.0, end[0], end[1]], [1.6, end[0], end[1]]]}]}}}])
+        children.append(hand)
+    if (level, step) in HELP_NEXT:
+        # A step read before playing: the whole board waits under the mask for Next.
+        w, h = round(columns * 0.96 + 0.6, 3), round(rows * 0.96 + 0.6, 3)
+        children.append(part("Mask", SCREENS + "help_mask", (0, 0), (w, h), -5,
+                             [{"type": "BoxCollider2D", "size": [w, h]}, {"type": "HelpControl", "kind": "mask"}],
+                             MASK_COLOUR))
+    children.append(part("Skip", SCREENS + "icon_close", (2.75, card_y + 1.25), (0.7, 0.7), 53,
+                         [{"type": "CircleCollider2D", "radius": 0.35}, {"type": "HelpControl", "kind": "skip"}]))
+    if (level, step) in HELP_NEXT:
+        children.append(part("Next", SCREENS + "icon_next", (2.55, card_y - 1.2), (0.9, 0.9), 53,
+                             [{"type": "CircleCollider2D", "radius": 0.45}, {"type": "HelpControl", "kind": "next"}]))
+    path = "Prefabs/PlayScene/Help/Level%dStep%d" % (level, step)
+    templates[path] = {"position": [0, round(card_y, 3), 0],
+                       "components": [sprite(path, "UI", 50, (6, 3)),
+                                      {"type": "HelpPopup"}],
+                       "children": children}
+
+
+for lv, steps in HELP_STEPS.items():
+    for st in range(1, steps + 1):
+        help_panel(lv, st)
+
 # --- pictures loaded by path: the cakes, and the level editor's tile pictures (PNG)
 for n in CAKES:
     for stage in range(1, 5):

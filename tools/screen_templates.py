@@ -99,12 +99,12 @@ templates["Prefabs/SplashScene/Splash"] = {
         node("Background", components=[rect(None, stretch=True), image(S + "splash_background")]),
         node("Ribbon", (0, 170), [rect((620, 156)), image(S + "ribbon")],
              [node("Title", (0, 16), [rect((520, 120)), text("Cookie", 104)])]),
-        node("Subtitle", (0, 40), [rect((600, 60)), text("a match-three treat", 40, CREAM)]),
+        node("Subtitle", (0, 40), [rect((640, 64)), text("a match-three treat", 46, CREAM)]),
         node("LoadText", (0, -330), [rect((600, 70)), text("Loading...", 48)]),
         node("PlayText", (0, -330), [rect((600, 70)), text("Touch to play", 56),
                                      {"type": "Animator", "default": "Pulse", "states": {"Pulse": {"loop": True, "tracks": [
                                          {"property": "scale", "keys": [[0, 1, 1], [0.6, 1.08, 1.08], [1.2, 1, 1]]}]}}}]),
-        node("OutLog", (0, -560), [rect((680, 120)), text("", 28, wrap=True)], active=False),
+        node("OutLog", (0, -560), [rect((680, 120)), text("", 44, wrap=True)], active=False),
         # The whole screen takes the touch.
         node("TouchStart", components=[rect(None, stretch=True), {"type": "UIImage", "color": [1, 1, 1, 0]},
                                        {"type": "Button"}]),
@@ -142,23 +142,36 @@ templates["Prefabs/PlayScene/SettingsPopup"] = popup(
     {"type": "UISettingsPopup"}, (600, 720),
     [title("Settings", 330),
      switch("Music", "icon_music_on", "icon_music_off", -100),
-     node("MusicLabel", (-100, 60), [rect((180, 50)), text("Music", 36, BROWN, outline=None)]),
+     node("MusicLabel", (-100, 56), [rect((190, 56)), text("Music", 44, BROWN, outline=None)]),
      switch("Sound", "icon_sound_on", "icon_sound_off", 100),
-     node("SoundLabel", (100, 60), [rect((180, 50)), text("Sound", 36, BROWN, outline=None)]),
+     node("SoundLabel", (100, 56), [rect((190, 56)), text("Sound", 44, BROWN, outline=None)]),
      button("Replay", "Replay", (0, -70)),
      button("Map", "Map", (0, -210)),
      icon_button("Close", S + "icon_close", (262, 300))],
     [{"type": "SceneTransition", "scene": "Map", "duration": 1}])
 
 templates["Prefabs/Common/ExitGame"] = popup(
-    {"type": "ExitGame"}, (600, 620),
-    [title("Leave?", 280),
-     node("Message", (0, 120), [rect((480, 130)), text("Do you want to leave the game?", 40, BROWN, outline=None,
+    {"type": "ExitGame"}, (600, 680),
+    [title("Leave?", 310),
+     node("Message", (0, 160), [rect((500, 130)), text("Do you want to leave the game?", 44, BROWN, outline=None,
                                                         wrap=True)]),
-     button("Continue", "Play on", (0, -10)),
-     button("Exit", "Exit", (0, -140)),
-     node("Rate", (0, -228), [rect((300, 56)), {"type": "UIImage", "color": [1, 1, 1, 0]}, {"type": "AnimatedButton"}],
-          [node("Label", (0, 0), [rect((300, 56)), text("Rate the game", 32, BROWN, outline=None)])])])
+     button("Continue", "Play on", (0, 20)),
+     button("Exit", "Exit", (0, -115)),
+     node("Rate", (0, -235), [rect((420, 60)), {"type": "UIImage", "color": [1, 1, 1, 0]}, {"type": "AnimatedButton"}],
+          [node("Label", (0, 0), [rect((420, 60)), text("Rate the game", 44, BROWN, outline=None)])])])
+
+
+# --- the play scene: no swap can make a line, and the board is reshuffled behind it
+# Nothing to press: the board closes it.
+templates["Prefabs/PlayScene/NoMatchesdPopup"] = {
+    "components": [rect((600, 600)), image(S + "panel", touch=True), {"type": "Popup"}, popup_animation()],
+    "children": [
+        node("Ribbon", (0, 270), [rect((560, 140)), image(S + "ribbon")],
+             [node("Title", (0, 14), [rect((460, 90)), text("No more moves", 48)])]),
+        node("Picture", (0, 40), [rect((320, 240)), image("Sprites/Prefabs/PlayScene/NoMatchesdPopup")]),
+        node("Message", (0, -150), [rect((480, 60)), text("Shuffling the cookies...", 36, BROWN, outline=None)]),
+    ],
+}
 
 
 def main():

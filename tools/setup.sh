@@ -9,8 +9,9 @@ BUILD_PKGS=(build-essential cmake ninja-build pkg-config
   fonts-dejavu-core)
 # Only the tests need these: the level editor (to check our levels open in it),
 # Mono (to read the save file with the reference reader), a virtual display and
-# Python (to check the committed art against its generator).
-TEST_PKGS=(tiled mono-mcs mono-runtime xvfb xauth python3)
+# Python (to check the committed art against its generator), clang with its
+# sanitizer and libFuzzer runtimes and the symbolizer (the clang build and the fuzz targets).
+TEST_PKGS=(tiled mono-mcs mono-runtime xvfb xauth python3 clang libclang-rt-14-dev llvm)
 
 want=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--tests" ]; then want+=("${TEST_PKGS[@]}"); fi

@@ -39,7 +39,7 @@ void UITop::Start() {
         cakeNumber_ = level->cake;
     }
     if (eng::UIText* t = levelText.get()) t->text = "Level " + std::to_string(level ? level->level : 0);
-    if (eng::UIText* t = scoreText.get()) t->text = "0";
+    if (eng::UIText* t = scoreText.get()) t->text = std::to_string(0);  // not "0": GCC 12 misreports -Wrestrict
     if (eng::UIText* t = movesText.get()) t->text = std::to_string(moves);
     if (eng::UIImage* bar = progess.get()) bar->fillAmount = 0;
     ShowCake(1);
@@ -128,5 +128,5 @@ void UITop::DecreaseMoves(bool effect) {
 void UITop::Set5Moves() {
     RingMoves();
     moves = 5;
-    if (eng::UIText* t = movesText.get()) t->text = "5";
+    if (eng::UIText* t = movesText.get()) t->text = std::to_string(moves);
 }

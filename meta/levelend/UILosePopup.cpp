@@ -96,7 +96,7 @@ void UILosePopup::KeepButtonClick() {
         if (UITop* top = b->UITop.get()) top->Set5Moves();
         b->state = GAME_STATE::WAITING_USER_SWAP;
         b->checkHintCall = 0;
-        b->StartCoroutine(b->CheckHint());
+        b->Hint();
     }
     LevelEndPopups::CloseNamed(gameObject()->engine(), "LosePopup(Clone)");
 }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "engine/UIRaycast.h"
+#include "meta/screens/Popup.h"
 
 void AnimatedButton::Awake() {
     m_animator = eng::MakeHandle(gameObject()->GetComponent<eng::Animator>());
@@ -32,7 +33,10 @@ void AnimatedButton::ShowState() {
 }
 
 bool AnimatedButton::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && !gameObject()->destroyPending();
+    if (!interactable || !isActiveAndEnabled() || gameObject()->destroyPending()) return false;
+    // The buttons of a popup on its way out no longer act.
+    const Popup* popup = gameObject()->GetComponentInParent<Popup>();
+    return !popup || !popup->closing();
 }
 
 void AnimatedButton::Update() {

@@ -8,8 +8,12 @@
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/BackKey.h"
 #include "meta/screens/ExitGame.h"
+#include "meta/screens/FindC.h"
+#include "meta/screens/Help.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
+#include "meta/screens/ResourceManager.h"
+#include "meta/screens/ScreenFit.h"
 #include "meta/screens/SplashScene.h"
 #include "meta/screens/Transition.h"
 #include "meta/screens/UISettings.h"
@@ -81,6 +85,44 @@ void RegisterScreenComponents() {
     RegisterPlain<UISettings>("UISettings");
     RegisterPlain<UISettingsPopup>("UISettingsPopup");
     RegisterPlain<BackKey>("BackKey");
+    RegisterPlain<HelpPopup>("HelpPopup");
+    RegisterPlain<ScaleToScreenSize>("ScaleToScreenSize");
+    ComponentFactory::Register("UICameraManger", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<UICameraManger>();
+        if (!OnlyKeys("UICameraManger", j, {"index"}, err)) return false;
+        if (j.contains("index") && !j["index"].is_number_integer()) return err = "UICameraManger: \"index\" must be a whole number", false;
+        c->index = j.value("index", 0);
+        return true;
+    });
+    ComponentFactory::Register("FindC", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<FindC>();
+        return OnlyKeys("FindC", j, {"com"}, err) && ReadText(j, "com", c->com, err);
+    });
+    ComponentFactory::Register("ResourceManager", [](eng::GameObject& o, const json& j, std::string& err) {
+        if (!OnlyKeys("ResourceManager", j, {"ReplacementTextures"}, err)) return false;
+        std::vector<MyTexture> list;
+        if (j.contains("ReplacementTextures")) {
+            if (!j["ReplacementTextures"].is_array()) return err = "ResourceManager: \"ReplacementTextures\" must be a list", false;
+            for (auto& t : j["ReplacementTextures"]) {
+                if (!t.is_string()) return err = "ResourceManager: each replacement is a text asset path", false;
+                list.push_back({t.get<std::string>(), ""});
+            }
+        }
+        // The list is in place before it wakes and starts loading.
+        o.AddComponent<ResourceManager>()->ReplacementTextures = std::move(list);
+        return true;
+    });
+    ComponentFactory::Register("HelpControl", [](eng::GameObject& o, const json& j, std::string& err) {
+        auto* c = o.AddComponent<HelpControl>();
+        if (!OnlyKeys("HelpControl", j, {"kind"}, err)) return false;
+        std::string kind = "mask";
+        if (!ReadText(j, "kind", kind, err)) return false;
+        if (kind == "next") c->kind = HelpControl::Kind::next;
+        else if (kind == "skip") c->kind = HelpControl::Kind::skip;
+        else if (kind == "mask") c->kind = HelpControl::Kind::mask;
+        else return err = "HelpControl: \"kind\" must be next, skip or mask", false;
+        return true;
+    });
     ComponentFactory::Register("ExitGame", [](eng::GameObject& o, const json& j, std::string& err) {
         auto* e = o.AddComponent<ExitGame>();
         return OnlyKeys("ExitGame", j, {"storeAddress"}, err) && ReadText(j, "storeAddress", e->storeAddress, err);

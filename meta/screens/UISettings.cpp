@@ -12,6 +12,7 @@
 #include "services/AudioManager.h"
 #include "services/MusicButton.h"
 #include "services/SoundButton.h"
+#include "services/SpriteSwapper.h"
 
 namespace {
 // Calls `f` on the behaviour when the named button below `self` clicks.
@@ -58,12 +59,18 @@ void UISettingsPopup::Awake() {
     Bind(this, "Music", [](UISettingsPopup& p) {
         p.ButtonClickAudio();
         if (eng::GameObject* g = p.gameObject()->FindDescendant("Music"))
-            if (auto* m = g->GetComponent<MusicButton>()) m->Toggle();
+            if (auto* m = g->GetComponent<MusicButton>()) {
+                m->Toggle();
+                if (auto* swapper = g->GetComponent<SpriteSwapper>()) swapper->SwapSprite();
+            }
     });
     Bind(this, "Sound", [](UISettingsPopup& p) {
         p.ButtonClickAudio();
         if (eng::GameObject* g = p.gameObject()->FindDescendant("Sound"))
-            if (auto* s = g->GetComponent<SoundButton>()) s->Toggle();
+            if (auto* s = g->GetComponent<SoundButton>()) {
+                s->Toggle();
+                if (auto* swapper = g->GetComponent<SpriteSwapper>()) swapper->SwapSprite();
+            }
     });
 }
 

@@ -32,7 +32,8 @@ LevelDefinition Unchecked(const std::string& text) {
             auto cell = CellCodes::Parse(code);
             EXPECT_TRUE(cell) << code;
             items.push_back(cell->item);
-            shape += (first ? "" : " ") + std::string(cell->tile == TILE_TYPE::LIGHT_TILE ? ".." : code);
+            if (!first) shape += ' ';
+            shape += cell->tile == TILE_TYPE::LIGHT_TILE ? ".." : code;
         }
         shape += "\n";
     }

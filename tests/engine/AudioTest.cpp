@@ -68,7 +68,7 @@ TEST(AudioClipTest, ReadsLengthAndRejectsWhatIsNotPcmWav) {
         std::vector<uint8_t> bytes;
     };
     auto truncated = Wav(0.5);
-    truncated.resize(truncated.size() - 10);
+    truncated.erase(truncated.end() - 10, truncated.end());
     auto noData = Wav(0.1);
     std::memcpy(noData.data() + 36, "junk", 4);
     std::vector<Case> cases = {

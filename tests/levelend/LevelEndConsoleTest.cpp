@@ -42,20 +42,27 @@ protected:
     fs::path dir;
 };
 
+// Level 8 has no tutorial to hold the swap back.
 TEST_F(LevelEndConsoleTest, AWinOnTheLastMoveIsRecordedInTheSaveFile) {
-    std::string win = Level(1, "moves: 1\ntarget_1: 2,3,1\nscore_1_star: 10\nscore_2_star: 20\nscore_3_star: 30\n");
+    std::string win = Level(8, "moves: 1\ntarget_1: 2,3,1\nscore_1_star: 10\nscore_2_star: 20\nscore_3_star: 30\n");
     std::string out = Run("load " + win + "\nsettle\ndrag 1 2 down\nsettle\npopups\nstate\nplayer\nquit\n");
     EXPECT_TRUE(Has(out, "WinPopup(Clone)\n")) << out;
     EXPECT_TRUE(Has(out, "state=OPENING_POPUP\n")) << out;
     EXPECT_TRUE(Has(out, "star=3\n")) << out;
-    EXPECT_TRUE(Has(out, "coins=30\nopenedLevel=2\n")) << out;
-    // A new run reads the same from the save file.
+    EXPECT_TRUE(Has(out, "coins=30\n")) << out;
+    EXPECT_TRUE(Has(out, "level.8=180,3\n")) << out;
+    // A new run reads the same from the save file; a poorer replay keeps the best.
     std::string again = Run("player\nquit\n");
-    EXPECT_TRUE(Has(again, "coins=30\nopenedLevel=2\n")) << again;
+    EXPECT_TRUE(Has(again, "coins=30\n")) << again;
+    EXPECT_TRUE(Has(again, "level.8=180,3\n")) << again;
+    std::string poorer = Level(8, "moves: 1\ntarget_1: 2,3,1\nscore_1_star: 10\nscore_2_star: 500\nscore_3_star: 900\n");
+    std::string replay = Run("load " + poorer + "\nsettle\ndrag 1 2 down\nsettle\nplayer\nquit\n");
+    EXPECT_TRUE(Has(replay, "coins=40\n")) << replay;  // one star pays again
+    EXPECT_TRUE(Has(replay, "level.8=180,3\n")) << replay;
 }
 
 TEST_F(LevelEndConsoleTest, AWinWithMovesLeftPlaysTheBonusOutFirst) {
-    std::string win = Level(1, "moves: 5\ntarget_1: 2,3,1\n");
+    std::string win = Level(8, "moves: 5\ntarget_1: 2,3,1\n");
     std::string out = Run("load " + win + "\nsettle\ndrag 1 2 down\nstep 0.5\nstate\nsettle\npopups\nstate\nquit\n");
     // After the line: targets done, four moves left; after the play-out: none, and more score.
     size_t first = out.find("moveLeft=4\nscore=");
@@ -69,13 +76,13 @@ TEST_F(LevelEndConsoleTest, AWinWithMovesLeftPlaysTheBonusOutFirst) {
 
 TEST_F(LevelEndConsoleTest, KeepPlayingTakesItsPriceOnlyWhenThePlayerHasIt) {
     // Thirty coins from a first win.
-    Run("load " + Level(1, "moves: 1\ntarget_1: 2,3,1\nscore_1_star: 10\nscore_2_star: 20\nscore_3_star: 30\n") +
+    Run("load " + Level(8, "moves: 1\ntarget_1: 2,3,1\nscore_1_star: 10\nscore_2_star: 20\nscore_3_star: 30\n") +
         "\nsettle\ndrag 1 2 down\nsettle\nquit\n");
-    std::string lose = Level(2, "moves: 1\ntarget_1: 2,9,1\n");
+    std::string lose = Level(11, "moves: 1\ntarget_1: 2,9,1\n");
     std::string out = Run("set keepPlayingCost 31\nload " + lose +
                           "\nsettle\ndrag 1 2 down\nsettle\npopups\n"
                           "click LosePopup(Clone)/Keep\nplayer\npopups\n"
-                          "set keepPlayingCost 30\nclick LosePopup(Clone)/Keep\nstep 1\nplayer\npopups\nstate\nquit\n");
+                          "set keepPlayingCost 30\nclick LosePopup(Clone)/Keep\nstep 0.6\nplayer\npopups\nsettle\nstate\nquit\n");
     // One coin short: nothing taken, the popup stays; then the exact price.
     size_t kept = out.find("coins=30\n");
     ASSERT_NE(kept, std::string::npos) << out;
@@ -84,7 +91,9 @@ TEST_F(LevelEndConsoleTest, KeepPlayingTakesItsPriceOnlyWhenThePlayerHasIt) {
     ASSERT_NE(still, std::string::npos) << out;
     ASSERT_NE(paid, std::string::npos) << out;
     EXPECT_LT(still, paid) << out;
-    EXPECT_NE(out.find("none\n", paid), std::string::npos) << out;
+    // The lose popup has gone; the no-matches popup may show, as the board, with no
+    // move left on it, is reshuffled before play goes on with five moves.
+    EXPECT_EQ(out.find("LosePopup(Clone)\n", paid), std::string::npos) << out;
     EXPECT_TRUE(Has(out, "state=WAITING_USER_SWAP\nlockSwap=false\nmoveLeft=5\n")) << out;
 }
 

@@ -17,7 +17,7 @@ class LevelEndScreenshotTest : public PlayFrame {
 protected:
     // Plays a level file whose one swap, (1, 2) down, makes a blue line.
     void PlayTheLine(const std::string& props) {
-        std::filesystem::path file = dir / "1.txt";
+        std::filesystem::path file = dir / "8.txt";  // a level without a tutorial
         std::ofstream(file) << props << kBoard;
         std::string error;
         ASSERT_TRUE(console.LoadFile(file, error)) << error;
@@ -87,7 +87,9 @@ TEST_F(LevelEndScreenshotTest, TheLosePopupShowsItsPricesAndFourButtons) {
         EXPECT_GT(c.g, c.r + 40) << button;
     }
     // The coins beside the prices are gold.
-    eng::GameObject* keep = engine.Find("LosePopup(Clone)")->FindDescendant("Keep");
+    eng::GameObject* popup = engine.Find("LosePopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    eng::GameObject* keep = popup->FindDescendant("Keep");
     eng::GameObject* coin = keep ? keep->FindChild("Coin") : nullptr;
     ASSERT_NE(coin, nullptr);
     eng::Vec2 s = *eng::UILayout::ScreenPoint(*coin);

@@ -35,6 +35,8 @@ TEST(ScreensConsole, SplashToMapToPlayToTheSettingsPopupAndBackToTheMap) {
         "click Settings\npopups\n"
         "click SettingsPopup(Clone)/Map\nscene\npopups\n"
         "click Nothing/Here\n"
+        "open Nowhere\n"
+        "open Splash\nscene\n"
         "quit\n",
         dir);
     EXPECT_EQ(out,
@@ -45,6 +47,8 @@ TEST(ScreensConsole, SplashToMapToPlayToTheSettingsPopupAndBackToTheMap) {
               "ok\nSettingsPopup(Clone)\nok\n"
               "ok\nMap\nok\nnone\nok\n"
               "error: no button Nothing/Here\n"
+              "error: no scene named Nowhere\n"
+              "ok\nSplash\nok\n"
               "ok\n");
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -5,6 +5,8 @@
 #include "board/Board.h"
 #include "core/Configure.h"
 #include "engine/GameObject.h"
+#include "engine/SettingsStore.h"
+#include "engine/UIImage.h"
 #include "engine/UILayout.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/Transition.h"
@@ -138,4 +140,60 @@ TEST_F(ScreensTest, APopupOverThePlaySceneDrawsItsPanelAboveTheDimmedBoardAndBut
     eng::Rgba buttonAfter = AtObject("Settings");
     EXPECT_NEAR(Brightness(boardAfter), 0.4 * Brightness(boardBefore) + 3 * 6, 12);
     EXPECT_NEAR(Brightness(buttonAfter), 0.4 * Brightness(buttonBefore) + 3 * 6, 12);
+}
+
+TEST_F(ScreensTest, TutorialPanelDrawsItsCardHandAndMaskOverTheBoardAndNextLeadsOn) {
+    Play(1, 3);
+    eng::GameObject* help = engine.Find("Help");
+    ASSERT_NE(help, nullptr);
+    eng::GameObject* first = help->FindChild("Level 1 Step 1");
+    ASSERT_NE(first, nullptr) << "the first hint shows once the level waits for a swap";
+    // Until Next is pressed the board lies under the mask and takes no swap.
+    std::string error;
+    ASSERT_TRUE(console.Drag(5, 1, app::PlayConsole::Direction::right, error)) << error;
+    EXPECT_FALSE(board().lockSwap);
+    EXPECT_FALSE(Configure::instance->touchIsSwallowed) << "released with the finger";
+    // Next, pressed where it is drawn: the board ignores that touch, the swap step follows.
+    eng::GameObject* next = first->FindChild("Next");
+    ASSERT_NE(next, nullptr);
+    eng::Vec2 at = Screen(next->position());
+    engine.input().PointerDown(at);
+    console.Step(1.0 / 60);
+    EXPECT_TRUE(Configure::instance->touchIsSwallowed);
+    engine.input().PointerUp(at);
+    console.Step(0.5);
+    EXPECT_FALSE(Configure::instance->touchIsSwallowed);
+    eng::GameObject* second = help->FindChild("Level 1 Step 2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->activeSelf());
+    Render();
+    NoPlaceholders();
+    // The two cells of the allowed swap (cells 5 and 14: column 5 of the first two rows) stay bright;
+    // the rest of the board lies under the mask.
+    Board& b = board();
+    auto cell = [&](int i, int j) { return At(b.NodeLocalPosition(i, j) + eng::Vec3{0.3f, 0.3f, 0}); };
+    int open = Brightness(cell(1, 5)), masked = Brightness(cell(5, 1));
+    EXPECT_GT(open, 600) << "an uncovered cell";
+    EXPECT_LT(masked, 400) << "a cell under the mask";
+    // The card below the board shows its own picture, not the placeholder.
+    eng::Rgba card = At(second->position() + eng::Vec3{-2.6f, 0, 0});
+    EXPECT_GT(card.r, 230);
+    EXPECT_GT(card.g, 200);
+}
+
+TEST_F(ScreensTest, TheSettingsPopupsSwitchesFlipAndKeepMusicAndSound) {
+    Play(1, 3);
+    Click("Settings");
+    console.Step(0.5);
+    auto& settings = engine.settings();
+    int music = settings.GetInt("music_on", 0), sound = settings.GetInt("sound_on", 0);
+    Click("SettingsPopup(Clone)/Music");
+    Click("SettingsPopup(Clone)/Sound");
+    EXPECT_EQ(settings.GetInt("music_on", 0), 1 - music);
+    EXPECT_EQ(settings.GetInt("sound_on", 0), 1 - sound);
+    // The switch shows its new state.
+    auto* image = console.FindButton("SettingsPopup(Clone)/Music")->GetComponent<eng::UIImage>();
+    EXPECT_EQ(image->sprite, music ? "Sprites/Screens/icon_music_off" : "Sprites/Screens/icon_music_on");
+    Click("SettingsPopup(Clone)/Music");
+    EXPECT_EQ(settings.GetInt("music_on", 0), music);
 }

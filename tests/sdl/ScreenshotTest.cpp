@@ -54,7 +54,8 @@ bool Near(Pixel p, int r, int g, int b, int tol = 12) {
 }
 
 std::string Show(Pixel p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+    return std::string("(").append(std::to_string(p.r)).append(", ").append(std::to_string(p.g)).append(", ")
+        .append(std::to_string(p.b)).append(")");
 }
 
 TEST_F(CookieBinaryTest, ScreenshotOfTheSampleSceneWithoutADisplay) {

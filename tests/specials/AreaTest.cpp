@@ -7,7 +7,11 @@ std::string Where(const std::vector<Item*>& list) {
     std::string out;
     for (Item* p : list) {
         Node* n = p ? p->node.get() : nullptr;
-        out += n ? "(" + std::to_string(n->i) + "," + std::to_string(n->j) + ")" : "()";
+        if (!n) {
+            out += "()";
+            continue;
+        }
+        out.append("(").append(std::to_string(n->i)).append(",").append(std::to_string(n->j)).append(")");
     }
     return out;
 }

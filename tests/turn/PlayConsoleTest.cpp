@@ -2,6 +2,7 @@
 // the state as plain text; bad commands answer "error: ..." and the session goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,4 +149,52 @@ TEST(PlayConsole, ASessionReplaysExactlyFromItsSeedAndCommands) {
 TEST(PlayConsole, SettleWithoutALevelIsAnError) {
     Scratch dir;
     EXPECT_EQ(RunScript(dir, "settle\nboard\nquit\n"), "error: no level loaded\nerror: no level loaded\nok\n");
+}
+
+TEST(PlayConsole, HintPrintsTheCellsOfTheSuggestionOrNone) {
+    Scratch dir;
+    // One move: the red at (3, 2) up, next to the reds at (2, 1) and (2, 0).
+    Write(dir.path / "one.txt",
+          "cookies: 1,1,1,1,1,0\n"
+          "b. g. b. g. b.\n"
+          "o. p. o. p. o.\n"
+          "r. r. b. g. b.\n"
+          "o. p. r. p. o.\n"
+          "b. g. b. g. b.\n");
+    std::string noMoves = (fs::path(COOKIE_SOURCE_DIR) / "tests/hints/NoMoves.txt").string();
+    std::string out = RunScript(dir,
+                                "hint\n"
+                                "seed 2\n"
+                                "load " + (dir.path / "one.txt").string() + "\n"
+                                "settle\n"
+                                "hint\n"
+                                "hint 3\n"
+                                "set showHint false\n"
+                                "load " + noMoves + "\n"
+                                "settle\n"
+                                "hint\n"
+                                "set showHint true\n"
+                                "load " + noMoves + "\n"
+                                "settle\n"
+                                "state\n"
+                                "hint\n"
+                                "quit\n");
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 34u) << out;
+    EXPECT_EQ(lines[0], "error: no level loaded");
+    EXPECT_EQ(lines[4], "3,2 2,1 2,0");
+    EXPECT_EQ(lines[5], "ok");
+    EXPECT_EQ(lines[6], "error: usage: hint");
+    // Without hints a board without a move stays so; with them settle waits for the
+    // reshuffle, after which there is a move.
+    EXPECT_EQ(lines[10], "none");
+    EXPECT_EQ(lines[11], "ok");
+    EXPECT_EQ(lines[15], "state=WAITING_USER_SWAP");
+    EXPECT_EQ(lines[17], "moveLeft=20");
+    EXPECT_NE(lines[31], "none");
+    EXPECT_EQ(std::count(lines[31].begin(), lines[31].end(), ','), 3) << lines[31];
+    EXPECT_EQ(lines[32], "ok");
+    EXPECT_EQ(lines[33], "ok");
 }

@@ -213,8 +213,10 @@ b. g. o. p. r. y. b. g. o.
 o. p. r. y. b. g. o. p. r.
 )",
          1, 1);
-    Help* help = engine.CreateObject("Tutorial")->AddComponent<Help>();
-    Help::instance = eng::MakeHandle(help);
+    // The play scene's own tutorial; the rule alone, its panels (made for the 9 x 9 level) put away.
+    Help* help = Help::instance.get();
+    ASSERT_NE(help, nullptr);
+    for (auto& panel : help->gameObject()->children()) panel->SetActive(false);
     help->step = 2;
     Drag(0, 4, Dir::down);
     EXPECT_FALSE(board().lockSwap) << "cell 4 is not the tutorial's";

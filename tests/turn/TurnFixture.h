@@ -36,6 +36,9 @@ protected:
         app::RegisterPlayScene(engine);
         engine.CreateObject("Configure")->AddComponent<Configure>();
         engine.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
+        // The boards here have set colours and often no move, which the hint search
+        // would reshuffle; the hint and soak tests turn it back on.
+        config().showHint = false;
     }
 
     Configure& config() { return *Configure::instance; }

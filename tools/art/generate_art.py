@@ -22,6 +22,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 import board  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
+import icon  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
 import pieces  # noqa: E402
@@ -104,8 +105,10 @@ def catalogue():
     out[ui + "Tick"] = piece(hud.tick)
     out["Sprites/Prefabs/MapScene/Loading Image"] = piece(scenes.loading)
     out["Sprites/Backgrounds/play"] = scenes.play_background()
+    out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
+    out["Sprites/Prefabs/PlayScene/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
     out.update(levelend.pictures())
     for cake in range(1, 4):

@@ -387,6 +387,23 @@ def help_cards():
         yield name, svg
 
 
+# --- the no-matches popup's picture (320 x 240 units, on the screens' panel): three
+# cookies going round in a circle
+
+def no_matches_popup():
+    svg = Svg(320, 240)
+    cx, cy, r = 160, 120, 62
+    svg.circle(cx, cy, r + 52, fill=svg.radial([(0, "#FFF3D0", 0.95), (1, "#FFE2B0", 0)]))
+    for k, name in enumerate(("blue", "red", "green")):
+        a = math.radians(-90 + k * 120)
+        _cookie(svg, name, cx + r * math.cos(a), cy + r * math.sin(a), 0.3)
+    _arrow(svg, cx - 110, cy + 4, cx - 50, cy - 84, -0.3)
+    _arrow(svg, cx + 110, cy - 4, cx + 50, cy + 84, -0.3)
+    pieces.sparkle(svg, 36, 48, 10, 0.8)
+    pieces.sparkle(svg, 290, 200, 12, 0.8)
+    return svg
+
+
 # --- cakes: four stages of one cake, built up as the level is played
 
 CAKES = {
@@ -442,4 +459,4 @@ def cake(svg, n, stage):
         svg.ellipse(96, 96 if stage >= 2 else 150, 16, 5, fill=WHITE, opacity=0.5)
 
 
-__all__ = ["play_background", "loading", "help_cards", "cake", "star_points"]
+__all__ = ["play_background", "loading", "help_cards", "no_matches_popup", "cake", "star_points"]

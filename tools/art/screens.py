@@ -139,13 +139,38 @@ def _cross(svg):
     svg.path("M42 40 L86 84 M86 40 L42 84", stroke=WHITE, stroke_width=16, stroke_linecap="round")
 
 
+def _play(svg):
+    svg.path("M50 34 L94 62 L50 90Z", fill=WHITE, stroke=WHITE, stroke_width=8, stroke_linejoin="round")
+
+
 def icon(kind):
     """A round button (128 x 128 units) with its symbol."""
     svg = Svg(128, 128)
-    colour = {"settings": COLOURS["purple"], "close": COLOURS["red"]}.get(kind, COLOURS["blue"])
+    colour = {"settings": COLOURS["purple"], "close": COLOURS["red"], "next": COLOURS["green"]}.get(kind, COLOURS["blue"])
     _round(svg, colour)
-    {"settings": _gear, "close": _cross, "music_on": lambda s: _note(s, True), "music_off": lambda s: _note(s, False),
+    {"settings": _gear, "close": _cross, "next": _play, "music_on": lambda s: _note(s, True), "music_off": lambda s: _note(s, False),
      "sound_on": lambda s: _speaker(s, True), "sound_off": lambda s: _speaker(s, False)}[kind](svg)
+    return svg
+
+
+def help_hand():
+    """The tutorial's hand (128 x 160 units), its fingertip at (40, 12)."""
+    svg = Svg(128, 160)
+    scenes._hand(svg, 40, 12, 1.0)
+    return svg
+
+
+def help_arrow():
+    """A gold arrow pointing down (96 x 128 units)."""
+    svg = Svg(96, 128)
+    scenes._arrow(svg, 48, 10, 48, 112, 0.0)
+    return svg
+
+
+def help_mask():
+    """A plain square the tutorial tints dark round the swap it asks for."""
+    svg = Svg(16, 16)
+    svg.rect(0, 0, 16, 16, fill=WHITE)
     return svg
 
 
@@ -156,6 +181,9 @@ def pictures():
            base + "panel": panel(), base + "ribbon": ribbon()}
     for look in ("normal", "pressed", "disabled"):
         out[base + "button_" + look] = button(look)
-    for kind in ("settings", "close", "music_on", "music_off", "sound_on", "sound_off"):
+    for kind in ("settings", "close", "next", "music_on", "music_off", "sound_on", "sound_off"):
         out[base + "icon_" + kind] = icon(kind)
+    out[base + "help_hand"] = help_hand()
+    out[base + "help_arrow"] = help_arrow()
+    out[base + "help_mask"] = help_mask()
     return out

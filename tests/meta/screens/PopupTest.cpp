@@ -3,6 +3,7 @@
 // out, both gone 0.5 s later.
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
+#include "meta/screens/AnimatedButton.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
 #include "tests/meta/screens/ScreenFixture.h"
@@ -69,8 +70,11 @@ TEST_F(PopupTest, ClosingPlaysCloseFadesTheBackgroundAndRemovesBothAfterHalfASec
     Seconds(0.5);
     Popup* popup = p->GetComponent<Popup>();
     eng::Handle<eng::GameObject> popupHandle = p->handle(), bg = popup->m_background;
+    auto* ok = p->FindChild("Ok")->GetComponent<AnimatedButton>();
+    EXPECT_TRUE(ok->IsInteractable());
     popup->Close();
     popup->Close();  // a second close changes nothing
+    EXPECT_FALSE(ok->Click()) << "the buttons of a closing popup no longer act";
     EXPECT_TRUE(Popup::OpenPopups(engine).empty());  // closing: no longer counted as open
     Seconds(0.1);
     EXPECT_NEAR(BackgroundAlpha(bg.get()), 0.5f, 0.05f);

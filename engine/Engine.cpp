@@ -260,7 +260,7 @@ void Engine::RunStep(std::vector<Behaviour*>& list, unsigned char emptyBit, F&& 
     bool empties = false;
     for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b->destroyPending_ || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (b->destroyPending_ || !b->started_ || !b->enabled_ || !b->objectActive_) continue;
         f(b);
         empties |= (b->emptySteps_ & emptyBit) != 0;
     }

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
+import boosters  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import icon  # noqa: E402
@@ -110,6 +111,7 @@ def catalogue():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
     out["Sprites/Prefabs/PlayScene/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
+    out.update(boosters.pictures())
     out.update(levelend.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):

@@ -25,6 +25,7 @@ LevelStats Summarise(int level, const std::vector<RunResult>& runs) {
         if (r.won) {
             ++s.wins;
             s.movesLeftOnWins += r.movesLeft;
+            s.winScore += r.score;
             s.starCount[std::clamp(r.stars, 0, 3)] += 1;
         } else {
             ++losses;
@@ -32,7 +33,7 @@ LevelStats Summarise(int level, const std::vector<RunResult>& runs) {
             s.starCount[0] += 1;
         }
     }
-    if (s.wins) s.movesLeftOnWins /= s.wins;
+    if (s.wins) s.movesLeftOnWins /= s.wins, s.winScore /= s.wins;
     if (losses) s.targetsLeftOnLosses /= losses;
     if (s.runs) s.score /= s.runs;
     return s;
@@ -92,13 +93,13 @@ std::string Table(const std::vector<LevelStats>& levels, const std::map<int, Pla
 std::string Csv(const std::vector<LevelStats>& levels, const std::map<int, Planned>& plan) {
     std::ostringstream o;
     o << "level,runs,wins,pass_rate,planned_low,planned_high,average_stars,one_star,two_stars,three_stars,"
-         "moves_left_on_wins,targets_left_on_losses,average_score,stuck,in_band\n";
+         "moves_left_on_wins,targets_left_on_losses,average_score,average_win_score,stuck,in_band\n";
     for (const LevelStats& s : levels) {
         auto it = plan.find(s.level);
         o << s.level << ',' << s.runs << ',' << s.wins << ',' << Fixed(s.PassRate(), 3) << ','
           << (it == plan.end() ? "" : Fixed(it->second.low, 2)) << ',' << (it == plan.end() ? "" : Fixed(it->second.high, 2))
           << ',' << Fixed(s.AverageStars(), 2) << ',' << s.starCount[1] << ',' << s.starCount[2] << ',' << s.starCount[3]
-          << ',' << Fixed(s.movesLeftOnWins, 1) << ',' << Fixed(s.targetsLeftOnLosses, 1) << ',' << Fixed(s.score, 0)
+          << ',' << Fixed(s.movesLeftOnWins, 1) << ',' << Fixed(s.targetsLeftOnLosses, 1) << ',' << Fixed(s.score, 0) << ',' << Fixed(s.winScore, 0)
           << ',' << s.stuck << ',' << (InBand(s, plan) ? "yes" : "no") << '\n';
     }
     return o.str();

@@ -16,6 +16,7 @@ struct LevelStats {
     double movesLeftOnWins = 0;    // averages
     double targetsLeftOnLosses = 0;
     double score = 0;
+    double winScore = 0;  // the average score of the wins
     double PassRate() const { return runs ? double(wins) / runs : 0; }
     double AverageStars() const {
         return runs ? double(starCount[1] + 2 * starCount[2] + 3 * starCount[3]) / runs : 0;

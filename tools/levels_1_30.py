@@ -485,7 +485,16 @@ def stars_and_moves(doc, t):
         set_prop(doc, "moves", t["moves"])
 
 
+def place(doc, cells):
+    items = next(lay for lay in doc["layers"] if lay["name"] == "item_layer")
+    for (i, j), token in cells.items():
+        items["data"][i * doc["width"] + j] = GID[COLOUR[token]]
+
+
 def mend_2(doc, t):
+    # Step 2 lines up the breaker step 1 leaves at (2, 3) with the red falling from
+    # (1, 4) and the red (3, 5) brings up.
+    place(doc, {(1, 4): "r", (3, 5): "r", (2, 5): "b"})
     set_prop(doc, "target_1", "2,14,5")
     set_prop(doc, "target_text", "Collect 14 red cookies")
     stars_and_moves(doc, t)
@@ -494,6 +503,10 @@ def mend_2(doc, t):
 def mend_3(doc, t):
     items = next(lay for lay in doc["layers"] if lay["name"] == "item_layer")
     items["data"] = [GID["random_item"] if v == GID["yellow"] else v for v in items["data"]]
+    # Steps 2 to 4 each make a line of three away from the cells the steps before emptied:
+    # (5, 6) up in row 4, (3, 2) up in row 2, then (4, 2) up in row 3.
+    place(doc, {(4, 4): "b", (4, 5): "b", (5, 6): "b", (4, 6): "o", (2, 0): "p", (2, 1): "p", (3, 2): "p",
+                (2, 2): "r", (3, 0): "o", (3, 1): "o", (4, 2): "o"})
     stars_and_moves(doc, t)
 
 

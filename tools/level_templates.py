@@ -147,9 +147,10 @@ for s in STEPS:
 # a dark mask round its two cells, a hand making the swap and an arrow on it.
 # Cells are numbered row by row from the top left, as the swap rule counts them.
 HELP_SWAPS = {(1, 2): (5, 14), (2, 1): (10, 17), (2, 2): (19, 26), (3, 1): (14, 22), (3, 2): (38, 46),
-              (3, 3): (18, 26), (3, 4): (26, 34)}
-HELP_STEPS = {1: 3, 2: 3, 3: 5}
-HELP_NEXT = {(1, 1)}
+              (3, 3): (18, 26), (3, 4): (26, 34), (4, 1): (36, 37), (4, 2): (52, 53), (5, 1): (42, 43),
+              (6, 1): (45, 46)}
+HELP_STEPS = {1: 3, 2: 3, 3: 5, 4: 3, 5: 2, 6: 1, 7: 2, 9: 1, 12: 2, 13: 2, 15: 2, 16: 1, 18: 2, 25: 2}
+HELP_NEXT = {(1, 1), (13, 1)}
 MASK_COLOUR = [0.16, 0.06, 0.2, 0.6]
 SCREENS = "Sprites/Screens/"
 

@@ -9,6 +9,7 @@
 #include "app/BotMoves.h"
 #include "app/BotReport.h"
 #include "app/LevelBot.h"
+#include "tests/support/Shell.h"
 #include "tests/turn/TurnFixture.h"
 
 namespace fs = std::filesystem;
@@ -125,4 +126,25 @@ TEST(LevelBotTest, TheReportSummarisesRunsAndHoldsThemAgainstThePlan) {
     EXPECT_FALSE(bot::ReadPlan(bad, plan, error));
     EXPECT_NE(error.find(":3:"), std::string::npos) << error;
     fs::remove(bad);
+}
+
+TEST(LevelBotTest, TheToolReportsAndFailsOnRunsItCouldNotPlay) {
+    fs::path dir = fs::temp_directory_path() / ("cookie-bot-tool-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string bot = COOKIE_BOT_BINARY;
+    auto good = testsupport::Shell(bot + " --level 1 --runs 3 --jobs 2 --seed 5 --csv '" + (dir / "r.csv").string() +
+                                   "' --plot '" + (dir / "r.png").string() + "'");
+    EXPECT_EQ(good.code, 0) << good.output;
+    EXPECT_NE(good.output.find("1 of 1 levels in the planned band; 3 of 3 runs played"), std::string::npos) << good.output;
+    std::ifstream csv(dir / "r.csv");
+    std::string header, row;
+    std::getline(csv, header);
+    std::getline(csv, row);
+    EXPECT_EQ(row.rfind("1,3,3,1.000,", 0), 0u) << row;
+    EXPECT_GT(fs::file_size(dir / "r.png"), 1000u);
+    // A level that does not load is not a level the bot lost.
+    auto bad = testsupport::Shell(bot + " --level-file '" + (dir / "none.json").string() + "' --runs 2 --jobs 1 2>&1");
+    EXPECT_EQ(bad.code, 1) << bad.output;
+    EXPECT_NE(bad.output.find("2 runs could not be played to the end"), std::string::npos) << bad.output;
+    fs::remove_all(dir);
 }

@@ -201,5 +201,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cookie_bot: %s\n", error.c_str());
     if (!plotFile.empty() && !bot::Plot(stats, plan, plotFile, error)) std::fprintf(stderr, "cookie_bot: %s\n", error.c_str());
     if (failedWorkers) std::fprintf(stderr, "cookie_bot: %d workers failed\n", failedWorkers);
-    return failedWorkers || received != work.size() ? 1 : 0;
+    // A run that could not be played (a level that does not load, a board that stops
+    // answering) makes the measurement worthless: say so in the exit status too.
+    int stuck = 0;
+    for (auto& s : stats) stuck += s.stuck;
+    if (stuck) std::fprintf(stderr, "cookie_bot: %d runs could not be played to the end\n", stuck);
+    return failedWorkers || stuck || received != work.size() ? 1 : 0;
 }

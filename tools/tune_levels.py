@@ -73,11 +73,11 @@ def main():
             json.dump(tuning, f, indent=1, sort_keys=True)
         if not changed:
             break
-    # Stars from the wins: one for any win, two for an average one, three for a good one.
+    # Stars from the wins: one for nearly any win, two for an average one, three for a good one.
     res = measure(runs, 999)
     for n in range(1, 31):
         w = float(res[n]["average_win_score"] or 0) or float(res[n]["average_score"])
-        s1 = max(500, int(w * 0.3 / 500) * 500)
+        s1 = max(500, int(w * 0.15 / 500) * 500)
         s2 = max(s1 + 500, int(w * 0.8 / 500) * 500)
         s3 = max(s2 + 500, int(w * 1.15 / 500) * 500)
         tuning.setdefault(str(n), {})["stars"] = [s1, s2, s3]

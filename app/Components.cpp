@@ -7,6 +7,7 @@
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
 #include "meta/levelend/LevelEndComponents.h"
+#include "meta/map/MapComponents.h"
 #include "meta/screens/ScreenComponents.h"
 #include "services/AudioComponents.h"
 
@@ -24,6 +25,7 @@ void RegisterComponents() {
     RegisterScreenComponents();
     RegisterLevelEndComponents();
     RegisterStartSceneComponents();
+    RegisterMapComponents();
 }
 
 }  // namespace app

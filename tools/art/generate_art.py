@@ -25,6 +25,7 @@ import hud  # noqa: E402
 import icon  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
+import mapscene  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
 import screens  # noqa: E402
@@ -111,6 +112,7 @@ def catalogue():
     out["Sprites/Prefabs/PlayScene/Popups/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
     out.update(levelend.pictures())
+    out.update(mapscene.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

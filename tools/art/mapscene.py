@@ -27,7 +27,7 @@ LANDS = [
 ]
 
 
-def _path_points(step=10):
+def _path_points(step=20):
     return [(360 + SWING * math.sin(2 * math.pi * y / PERIOD), H - y) for y in range(0, H + step, step)]
 
 
@@ -78,7 +78,7 @@ def scenery(n):
     rnd = scenes._rng(17 * n)
     pts = _path_points()
     # Decorations keep clear of the path and of the screen's edge buttons' column.
-    for i in range(34):
+    for i in range(30):
         y = 60 + rnd() * (H - 120)
         px = 360 + SWING * math.sin(2 * math.pi * (H - y) / PERIOD)
         side = -1 if rnd() < 0.5 else 1

@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Toggle.h"
+#include "engine/UIText.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "meta/GameData.h"
 #include "meta/screens/AnimatedButton.h"
@@ -119,6 +120,7 @@ const char* kHelp =
     "step SECONDS             play on for that long\n"
     "settle                   play on until the board waits for a swap\n"
     "away SECONDS             leave the game for that long (paused, the wall clock moves on) and come back\n"
+    "text NAME|PARENT/CHILD   print what a label shows (line breaks as |)\n"
     "hint                     print the cells of the move suggestion (mover first), or none\n"
     "scene                    print the scene shown now\n"
     "open SCENE               go to a scene through the scene change\n"
@@ -505,6 +507,18 @@ std::string PlayConsole::Run(std::string_view line) {
         engine_.ApplicationPause(false);
         Frame();
         return Ok();
+    }
+    if (cmd == "text") {
+        std::string path = Rest(line);
+        if (path.empty()) return Error("usage: text NAME|PARENT/CHILD");
+        size_t slash = path.find('/');
+        eng::GameObject* g = engine_.Find(path.substr(0, slash));
+        if (g && slash != std::string::npos) g = g->FindChild(path.substr(slash + 1));
+        auto* label = g && g->activeInHierarchy() ? g->GetComponent<eng::UIText>() : nullptr;
+        if (!label) return Error("no text label " + path);
+        std::string shown = label->text;
+        std::replace(shown.begin(), shown.end(), '\n', '|');
+        return shown + "\n";
     }
     if (cmd == "hint") {
         if (!args(0)) return Error("usage: hint");

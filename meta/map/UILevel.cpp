@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -16,11 +17,13 @@
 #include "meta/map/UILevelPopup.h"
 #include "meta/screens/AnimatedButton.h"
 #include "meta/screens/Help.h"
+#include "meta/screens/PopupOpener.h"
 #include "services/AudioManager.h"
 
 namespace {
 constexpr float kPersonAbove = 96;  // canvas units over the button's centre
 constexpr float kPersonBob = 16;
+constexpr float kHintRaise = 1.55f;  // world units, from over the booster slots to over the target
 }  // namespace
 
 void UILevel::Awake() {
@@ -116,6 +119,14 @@ void UILevel::ShowHelp(int) {
         if (Help* h = Help::instance.get(); h && h->onMap) {
             h->help = true;
             h->ShowOnMap();
+            // On the map the hint points into the level popup: it draws above the popups'
+            // canvas, over the stars and target, leaving the booster slots and Play free.
+            if (eng::GameObject* panel = h->current.get()) {
+                for (auto* sr : panel->GetComponentsInChildren<eng::SpriteRenderer>(true))
+                    sr->sortingOrder += 2 * PopupOpener::kUIRootOrder;
+                eng::Vec3 p = panel->localPosition();
+                panel->SetLocalPosition({p.x, p.y + kHintRaise, p.z});
+            }
         }
     }(me));
 }

@@ -286,3 +286,21 @@ TEST_F(MapTest, PicturesOfTheMapItsTopAndTheLevelPopup) {
     EXPECT_GT(panel.r, 200);
     EXPECT_GT(panel.b, 150) << "the cream panel";
 }
+
+TEST_F(MapTest, TheBeginBoosterHintOfLevelTenShowsWithItsPopupAndGoesWithIt) {
+    data().SaveOpendedLevel(10);
+    ToMap();
+    LogCapture log;  // level 10 may have no file yet
+    Click("Level 10");
+    console.Step(0.6);
+    eng::GameObject* help = engine.Find("Help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->childCount(), 1) << "the hint of level 10";
+    EXPECT_TRUE(help->children()[0]->activeSelf());
+    console.Step(0.5);
+    Render();
+    NoPlaceholders();
+    Keep("map-level10-hint.png");
+    Click("LevelPopup(Clone)/Close");
+    EXPECT_FALSE(help->children()[0]->activeSelf());
+}

@@ -287,10 +287,10 @@ def booster(kind):
         svg.path("M88 40 L68 40 L66 60 Q80 54 88 64 Q92 80 74 84 Q66 84 62 78", fill="none", stroke=PLUM,
                  stroke_width=9, stroke_linecap="round", stroke_linejoin="round")
     elif kind == "rainbow":
-        with svg.group(transform=place(0, 0, 0.5)):
+        with svg.group(transform=place(64, 64, 0.5)):
             pieces.rainbow(svg)
     else:
-        with svg.group(transform=place(0, 0, 0.5)):
+        with svg.group(transform=place(64, 64, 0.5)):
             pieces.bomb_badge(svg, 128, 140, 84, "#8FE3FF")
     return svg
 

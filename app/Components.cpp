@@ -1,6 +1,7 @@
 #include "app/Modes.h"
 #include "app/StartScenes.h"
 #include "board/BoardComponents.h"
+#include "board/boosters/Booster.h"
 #include "engine/Audio.h"
 #include "engine/EffectComponents.h"
 #include "engine/EngineComponents.h"
@@ -16,6 +17,7 @@ namespace app {
 void RegisterComponents() {
     // Each subsystem registers its component types here as it lands.
     RegisterBoardComponents();
+    RegisterBoosterComponents();
     eng::RegisterEngineComponents();
     RegisterGameDataComponent();
     RegisterInitialSettingsComponent();

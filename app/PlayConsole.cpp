@@ -108,7 +108,7 @@ std::string Ignored(const std::string& reason) { return "ignored: " + reason + "
 
 const char* kHelp =
     "seed N                   seed the random source (before load)\n"
-    "set NAME VALUE           change a tuning value (set checkSwap false)\n"
+    "set NAME VALUE           change a tuning value (set checkSwap false) or a stock (set row_breaker 3)\n"
     "load PATH|NUMBER         play a level file or level number\n"
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
@@ -144,6 +144,30 @@ void Named(const eng::GameObject& g, std::string_view name, std::vector<eng::Gam
 
 bool HasButton(const eng::GameObject& g) {
     return g.GetComponent<eng::Button>() || g.GetComponent<AnimatedButton>() || g.GetComponent<eng::Toggle>();
+}
+
+// The player's booster stocks by their save-file names, which `set` also takes
+// (set single_breaker 3): a session can try the boosters without a shop.
+bool SetStock(const std::string& name, const std::string& value, bool& known, std::string& error) {
+    struct Stock {
+        const char* key;
+        void (GameData::*save)(int32_t);
+    } stocks[] = {{"single_breaker", &GameData::SaveSingleBreaker}, {"row_breaker", &GameData::SaveRowBreaker},
+                  {"column_breaker", &GameData::SaveColumnBreaker}, {"rainbow_breaker", &GameData::SaveRainbowBreaker},
+                  {"oven_breaker", &GameData::SaveOvenBreaker},     {"begin_five_moves", &GameData::SaveBeginFiveMoves},
+                  {"begin_rainbow", &GameData::SaveBeginRainbow},   {"begin_bomb_breaker", &GameData::SaveBeginBombBreaker}};
+    known = false;
+    for (const Stock& st : stocks) {
+        if (name != st.key) continue;
+        known = true;
+        GameData* data = GameData::instance.get();
+        int32_t n = 0;
+        if (!data) return error = "no player data", false;
+        if (!Number(value, n) || n < 0) return error = name + " takes a count, 0 or more", false;
+        (data->*st.save)(n);
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -464,6 +488,9 @@ std::string PlayConsole::Run(std::string_view line) {
     }
     if (cmd == "set") {
         if (!args(2)) return Error("usage: set NAME VALUE");
+        bool stock = false;
+        if (SetStock(w[1], w[2], stock, error)) return Ok();
+        if (stock) return Error(error);
         Configure* config = Configure::instance.get();
         if (!config) return Error("no settings object");
         if (!config->SetValue(w[1], w[2], error)) return Error(error);

@@ -34,6 +34,7 @@ constexpr float kBarShare = kHudHeight / 1280.0f;
 
 constexpr const char* kBackground = "Sprites/Backgrounds/play";
 constexpr const char* kSettingsButton = "Prefabs/PlayScene/UI/SettingsButton";
+constexpr const char* kBoosterBar = "Prefabs/PlayScene/UI/BoosterBar";
 // The background picture's proportions (its view box is 720 x 1280).
 constexpr float kBackgroundAspect = 720.0f / 1280.0f;
 // Grown a hair past the view, so the picture's own edge pixels never show.
@@ -103,6 +104,7 @@ void BuildPlayScene(eng::Engine& engine) {
     LevelEndPopups::AttachOpeners(*board);
     // Popups open above the top bar; the settings button sits below them.
     eng::GameObject* uiRoot = PopupOpener::CreateUIRoot(engine);
+    if (eng::GameObject* bar = engine.Instantiate(kBoosterBar, uiRoot)) bar->name = "BoosterBar";
     if (eng::GameObject* settings = engine.Instantiate(kSettingsButton, uiRoot)) settings->name = "Settings";
 }
 

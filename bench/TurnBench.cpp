@@ -101,7 +101,8 @@ void BM_CompleteTurn9x9(benchmark::State& state) {
     app::PlayConsole console(engine);
     std::string error;
     engine.random().Seed(99);
-    if (!console.LoadDefinition(LevelText::Parse(kBoard).level, 50, error) || !console.Settle(error)) {
+    auto start = [&] { return console.LoadDefinition(LevelText::Parse(kBoard).level, 50, error) && console.Settle(error); };
+    if (!start()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -110,6 +111,11 @@ void BM_CompleteTurn9x9(benchmark::State& state) {
     for (auto _ : state) {
         // Choosing the swap is the player's business, not the game's: not timed.
         state.PauseTiming();
+        // Enough turns end the level (stars, a popup): it starts again, so every turn timed is played.
+        if (console.board()->state != GAME_STATE::WAITING_USER_SWAP && !start()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         Board& b = *console.board();
         b.moveLeft = 99;
         auto swaps = LineSwaps(b);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Window benchmark: runs the game in a window on a virtual display (Xvfb) for a
-fixed time, once on an idle board and once on a board played by scripted drags,
+fixed time, once on an idle board (before the hint shows) and once on a board played by scripted drags,
 and prints CPU % of one core, frames presented, draw calls per presented frame,
 time from exec to the first frame presented, and peak RSS.
 
@@ -143,13 +143,16 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--game", default=os.path.join(here, "..", "build", "cookie"))
-    ap.add_argument("--seconds", type=float, default=10, help="length of each measured stretch")
+    ap.add_argument("--seconds", type=float, default=10, help="length of the played stretch")
+    # The opening popup has gone by 3 s; the hint shakes after 5 s of stillness.
+    ap.add_argument("--idle-seconds", type=float, default=3.5, help="length of the idle stretch")
+    ap.add_argument("--idle-warmup", type=float, default=3.5, help="seconds before measuring the idle board")
     ap.add_argument("--warmup", type=float, default=5, help="seconds before measuring (start, opening popup, settle)")
     ap.add_argument("--screen", default="1080x1920", help="virtual display size; the window takes 90%% of its height")
     a = ap.parse_args()
     xvfb, display = start_xvfb(a.screen)
     try:
-        rows = [("idle board", run(a.game, display, a.seconds, a.warmup, False)),
+        rows = [("idle board", run(a.game, display, a.idle_seconds, a.idle_warmup, False)),
                 ("playing", run(a.game, display, a.seconds, a.warmup, True))]
     finally:
         xvfb.terminate()

@@ -34,8 +34,8 @@ class Waffle;
 // BoardSpawn.cpp (gingerbreads, marshmallows and collectibles that targets ask for),
 // targets/BoardTargets.cpp (targets and their icons), levelend/BoardLevelEnd.cpp
 // (the level's start and end), BoardHintSearch.cpp (the move search), BoardHints.cpp
-// (the hint routines), BoardReshuffle.cpp (a board without moves);
-// BoardLaterStubs.cpp holds the operations of subsystems still to come.
+// (the hint routines), BoardReshuffle.cpp (a board without moves),
+// boosters/BoardBoosters.cpp (the boosters' effects).
 class Board : public eng::Behaviour {
 public:
     // --- state (shared by every board subsystem)
@@ -222,6 +222,19 @@ public:
     // The collectible types the refill may create, one entry per missing collectible.
     std::optional<std::vector<ITEM_TYPE>> CheckGenerateCollectible();
 
+    // --- boosters (boosters/BoardBoosters.cpp)
+    // The boosters chosen before the level: more moves, a rainbow, a bomb breaker.
+    void BeginBooster();
+    // Fires the armed booster on the touched piece (or picks it for the oven).
+    void DestroyBoosterItems(Item* boosterItem);
+    void DestroySingleBooster(Item* boosterItem);
+    eng::Routine DestroyRowBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyColumnBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyRainbowBooster(eng::Handle<Item> boosterItem);
+    eng::Routine DestroyOvenBooster(eng::Handle<Item> boosterItem);
+    // Lets go of the oven's first piece and its highlight.
+    void ClearOvenTouch();
+
     // --- level start and end (levelend/BoardLevelEnd.cpp)
     void TargetPopup();
     // The level start: the target popup, then play (the tutorial or the hint search).
@@ -242,10 +255,6 @@ public:
     void SaveLevelInfo();
     void ShowAds();
     eng::Routine ShowPopupAds();
-
-    // --- operations of subsystems still to come (BoardLaterStubs.cpp)
-    void BeginBooster();
-    void DestroyBoosterItems(Item* item);
 
 private:
     // The popup, the slide out, the recolouring (bounded), the slide back.

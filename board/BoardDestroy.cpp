@@ -6,6 +6,7 @@
 #include "board/LaterParts.h"
 #include "board/Node.h"
 #include "board/Tuning.h"
+#include "core/LevelLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/AudioManager.h"
@@ -20,14 +21,27 @@ eng::Routine Board::WaitFor(const int& counter) {
     co_await eng::WaitForEndOfFrame{};
 }
 
+namespace {
+// A level whose colours cannot avoid lines (a single colour, say) refills into new
+// lines for ever; after this many rounds the turn ends with the lines standing.
+// Real cascades end after a handful of rounds.
+constexpr int kMaxCascadeRounds = 100;
+}  // namespace
+
 eng::Routine Board::DestroyMatches() {
     matching += 1;
-    for (;;) {
+    for (int round = 1;; ++round) {
         MatchingPass();
         co_await WaitFor(destroyingItems);
         Drop();
         co_await WaitFor(droppingItems);
         if (!GetMatches(FIND_DIRECTION::NONE, 3).empty() || CollectCollectible()) {
+            if (round >= kMaxCascadeRounds) {
+                int level = LevelLoader::instance ? LevelLoader::instance->level : 0;
+                eng::Log::Warning(eng::Str("level ", level, ": the cascade stopped after ", kMaxCascadeRounds,
+                                           " rounds; the level's colours keep refilling into lines"));
+                break;
+            }
             dropTime += 1;
             continue;
         }

@@ -36,7 +36,8 @@ void Board::GenerateNoMatches() {
             for (auto& line : matches) {
                 int k = 0;
                 for (Item* p : line) {
-                    if (!p || p->OriginCookieType() != ITEM_TYPE::COOKIE_RAMDOM) continue;
+                    // A special piece placed by a begin booster keeps its kind.
+                    if (!p || !p->IsCookie() || p->OriginCookieType() != ITEM_TYPE::COOKIE_RAMDOM) continue;
                     p->GenerateColor(p->color + k);
                     ++k;
                     recoloured = true;

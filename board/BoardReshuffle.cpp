@@ -8,63 +8,32 @@
 
 #include "board/Board.h"
 #include "board/Item.h"
+#include "board/levelend/LevelEndPopups.h"
 #include "core/LevelLoader.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
-#include "engine/UIGraphic.h"
+#include "meta/screens/Popup.h"
+#include "meta/screens/PopupOpener.h"
 #include "services/AudioManager.h"
 
 namespace {
-constexpr const char* kNoMatchesTemplate = "Prefabs/PlayScene/Popups/NoMatchesdPopup";
 // Recolourings tried before the board is taken to have no move at all; each is
 // one frame, off screen.
 constexpr int kMaxReshuffles = 200;
 // Passes that break the lines a recolouring made by chance.
 constexpr int kLinePasses = 20;
-
-eng::GameObject* UiRoot(eng::Engine& engine) {
-    for (auto& root : engine.roots())
-        if (root->activeInHierarchy() && !root->destroyPending() && root->GetComponent<eng::Canvas>()) return root.get();
-    return nullptr;
-}
-
-// Fades every graphic of the popup together.
-void Fade(eng::GameObject* popup, float from, float to, float time) {
-    eng::Handle<eng::GameObject> h = eng::MakeHandle(popup);
-    auto apply = [h](float a) {
-        if (eng::GameObject* g = h.get())
-            for (eng::UIGraphic* graphic : g->GetComponentsInChildren<eng::UIGraphic>(true)) graphic->SetFadeAlpha(a);
-    };
-    apply(from);
-    eng::Tween::ValueTo(popup, from, to, apply, {.time = time, .easetype = eng::EaseType::linear});
-}
 }  // namespace
 
 void Board::OpenNoMatchesPopup() {
-    // The popup template under the UI root, faded and grown in by tweens.
-    eng::Engine& engine = gameObject()->engine();
-    eng::GameObject* root = UiRoot(engine);
-    eng::GameObject* popup = engine.Instantiate(kNoMatchesTemplate, root);
-    if (!popup) return;  // the loader has said why
-    if (!root) popup->AddComponent<eng::Canvas>();
-    Fade(popup, 0, 1, 0.3f);
-    if (eng::GameObject* panel = popup->FindChild("Panel")) {
-        panel->SetLocalScale({0.6f, 0.6f, 1});
-        eng::Tween::ScaleTo(panel, {1, 1, 1}, {.time = 0.4f, .easetype = eng::EaseType::easeOutBack});
-    }
+    if (PopupOpener* opener = noMatchesPopup.get()) opener->OpenPopup();
+    else PopupOpener::Open(LevelEndPopups::kNoMatches);  // a board without its scene
 }
 
 void Board::CloseNoMatchesPopup(eng::GameObject* popup) {
-    Fade(popup, 1, 0, 0.3f);
-    if (eng::GameObject* panel = popup->FindChild("Panel"))
-        eng::Tween::ScaleTo(panel, {0.8f, 0.8f, 1}, {.time = 0.3f, .easetype = eng::EaseType::easeInBack});
-    eng::Handle<eng::GameObject> h = eng::MakeHandle(popup);
-    eng::Tween::ValueTo(popup, 0, 1, [](float) {}, {.time = 0.5f, .easetype = eng::EaseType::linear, .oncomplete = [h] {
-                                                         if (eng::GameObject* g = h.get()) eng::Destroy(g);
-                                                     }});
+    if (Popup* p = popup->GetComponent<Popup>()) p->Close();
+    else eng::Destroy(popup);
 }
 
 void Board::NoMoveRegenerate() {

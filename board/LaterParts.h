@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the parts of subsystems that are not built yet but that the turn
-// already calls: the tutorial and the popup openers. Each holds only what the
-// turn uses; the operations do nothing (board/BoardLaterStubs.cpp). The subsystem that brings the real one replaces
-// its stand-in here.
+// The parts of other subsystems that the turn calls (the tutorial, the popup
+// openers, the effect pool), in one place for the board's files. Every stand-in
+// that was here has been replaced by the real part.
 #include <string>
 
 #include "board/PooledEffects.h"  // the effect pool, for the callers that reach it through here

@@ -70,6 +70,10 @@ public:
     // could be made. The cell should be empty: a piece already here is not looked at.
     Item* CreateItem(ITEM_TYPE type);
 
+    // --- the oven booster's highlight on this cell (boosters/BoardBoosters.cpp)
+    void AddOvenBoosterActive();
+    void RemoveOvenBoosterActive();
+
     // --- the line through this cell (NodeMatches.cpp)
     // The pieces of the line of at least `matches` equal, matchable pieces through
     // this cell: the row (ROW), the column (COLUMN), or the row else the column

@@ -27,6 +27,9 @@ private:
     friend class Engine;
     GameObject* gameObject_ = nullptr;  // the owner outlives its components
     bool destroyPending_ = false;
+    // The owner's activeInHierarchy, kept here by the owner: the frame's steps
+    // test it for every behaviour without a visit to the object.
+    bool objectActive_ = false;
 };
 
 }  // namespace eng

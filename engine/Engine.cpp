@@ -260,7 +260,7 @@ void Engine::RunStep(std::vector<Behaviour*>& list, unsigned char emptyBit, F&& 
     bool empties = false;
     for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b->destroyPending_ || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (b->destroyPending_ || !b->started_ || !b->enabled_ || !b->objectActive_) continue;
         f(b);
         empties |= (b->emptySteps_ & emptyBit) != 0;
     }
@@ -345,9 +345,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error(Str("no scene named '", name, "'"));
         return false;
     }
-    auto roots = roots_;
-    for (auto& r : roots)
-        if (!r->persistent_) Destroy(r.get());
+    {
+        // The copy must not outlive the flush: it would keep the old scene's objects
+        // (and their handles) alive while the new scene wakes.
+        auto roots = roots_;
+        for (auto& r : roots)
+            if (!r->persistent_) Destroy(r.get());
+    }
     FlushDestroyed();
     activeScene_ = name;
     it->second();

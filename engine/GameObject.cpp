@@ -24,6 +24,7 @@ GameObject* GameObject::Find(std::string_view name) { return Engine::current().F
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
+    c->objectActive_ = activeInHierarchy_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     engine_->OnComponentAttached(raw);
@@ -31,6 +32,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 
 void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto& c : components_) c->objectActive_ = activeInHierarchy_;
     for (auto& ch : children_) ch->RefreshActive(activeInHierarchy_);
 }
 

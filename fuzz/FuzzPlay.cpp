@@ -1,6 +1,7 @@
 // The board and the play console: a real play scene on the virtual clock.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -24,15 +25,22 @@ namespace fuzz {
 
 namespace {
 
-// A fresh engine with the play scene and its managers, as the tests build it; one
-// per input, so an input replays the same whatever ran before it.
+// A fresh engine, one per input, so an input replays the same whatever ran before
+// it; no data folder, so nothing is written. The board alone needs only the play
+// scene and its managers (as the tests build it); the console gets the whole game:
+// every scene and the long-lived managers, as `cookie --console` starts.
 struct PlayWorld {
-    PlayWorld() {
+    explicit PlayWorld(bool wholeGame) {
         static bool registered = (app::RegisterComponents(), true);
         (void)registered;
-        app::RegisterPlayScene(*engine);
-        engine->CreateObject("Configure")->AddComponent<Configure>();
-        engine->CreateObject("LevelLoader")->AddComponent<LevelLoader>();
+        if (wholeGame) {
+            app::RegisterScenes(*engine);
+            app::CreatePersistentObjects(*engine);
+        } else {
+            app::RegisterPlayScene(*engine);
+            engine->CreateObject("Configure")->AddComponent<Configure>();
+            engine->CreateObject("LevelLoader")->AddComponent<LevelLoader>();
+        }
         engine->random().Seed(1);
     }
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
@@ -67,14 +75,16 @@ bool IsNumber(const std::string& s) {
 }
 
 // Lines the harness leaves out: `load` of a path (the fuzzer would read any file
-// of the machine, /dev/stdin among them; level files have their own targets) and
-// long steps (a step may ask for ten minutes of frames).
+// of the machine, /dev/stdin among them; level files have their own targets),
+// `shot` (it would write anywhere) and long steps (a step may ask for ten minutes
+// of frames).
 bool Skipped(const std::string& line) {
     std::istringstream in(line);
     std::string cmd, arg, more;
     in >> cmd >> arg;
     bool extra = bool(in >> more);
     if (cmd == "load") return extra || !IsNumber(arg);
+    if (cmd == "shot") return true;
     if (cmd == "step") {
         char* end = nullptr;
         double s = std::strtod(arg.c_str(), &end);
@@ -93,10 +103,17 @@ bool StartsWithEmptyCells(const LevelDefinition& level) {
     return false;
 }
 
+// Fewer than three colours to draw from: the board may start with lines it cannot
+// recolour, and a cascade may be cut off with lines standing.
+bool FewColours(const LevelDefinition& level) {
+    return std::count_if(level.cookieWeight.begin(), level.cookieWeight.end(), [](int w) { return w > 0; }) < 3;
+}
+
 // A board waiting for a swap is whole: every piece sits in its cell, nothing is
-// left over from the turn, no line stands, and (unless the level began with empty
-// cells) a cell is empty only where no piece can come.
-void CheckWhole(app::PlayConsole& console, bool mayHaveEmptyCells) {
+// left over from the turn, no line stands (unless the level has too few colours),
+// and (unless the level began with empty cells) a cell is empty only where no
+// piece can come.
+void CheckWhole(app::PlayConsole& console, bool mayHaveEmptyCells, bool mayHaveLines = false) {
     Board& b = *console.board();
     if (b.state != GAME_STATE::WAITING_USER_SWAP || !console.Settled()) return;
     const std::string text = "\n" + console.BoardText();
@@ -119,7 +136,7 @@ void CheckWhole(app::PlayConsole& console, bool mayHaveEmptyCells) {
             Check(!p->destroying && !p->dropping, "a piece still moving or going on a settled board" + at + text);
         }
     Check(b.gameObject()->GetComponentsInChildren<Item>(true).size() == held, "a piece lives outside the grid" + text);
-    Check(b.GetMatches(FIND_DIRECTION::NONE, 3).empty(), "a line is left standing on a settled board" + text);
+    Check(mayHaveLines || b.GetMatches(FIND_DIRECTION::NONE, 3).empty(), "a line is left standing on a settled board" + text);
 }
 
 // Frames until the board settles, for at most `seconds` of game time.
@@ -183,7 +200,7 @@ void BoardText(std::string_view data) {
         r = LevelText::Parse(PlayableRows(data), "fuzz board");
         if (!r.ok()) return;
     }
-    PlayWorld w;
+    PlayWorld w(false);
     std::string error;
     Check(w.console.LoadDefinition(r.level, 50, error), "an accepted level does not start: " + error);
     SettleFor(w.console, 4);
@@ -191,8 +208,8 @@ void BoardText(std::string_view data) {
     Check(board != nullptr, "the play scene has no board");
     Check(board->Rows() == r.level.row && board->Columns() == r.level.column, "the board is not the level's size");
     CheckPrinted(w.console.BoardText(), *board);
-    const bool emptyCells = StartsWithEmptyCells(r.level);
-    CheckWhole(w.console, emptyCells);
+    const bool emptyCells = StartsWithEmptyCells(r.level), fewColours = FewColours(r.level);
+    CheckWhole(w.console, emptyCells, fewColours);
     // A few swaps where most boards have cells, each played out for a while.
     const int rows = board->Rows(), columns = board->Columns();
     using D = app::PlayConsole::Direction;
@@ -204,7 +221,7 @@ void BoardText(std::string_view data) {
         if (w.console.Drag(s.i, s.j, s.d, error)) {
             SettleFor(w.console, 4);
             if (!w.console.board()) return;
-            CheckWhole(w.console, emptyCells);
+            CheckWhole(w.console, emptyCells, fewColours);
         }
     if ((board = w.console.board())) CheckPrinted(w.console.BoardText(), *board);
 }
@@ -212,7 +229,7 @@ void BoardText(std::string_view data) {
 void Console(std::string_view data) {
     auto level = LevelText::Parse(kConsoleLevel, "console level");
     Check(level.ok(), "the console's level is refused");
-    PlayWorld w;
+    PlayWorld w(true);
     std::string error;
     Check(w.console.LoadDefinition(level.level, 50, error), "the console's level does not start: " + error);
     int ran = 0;
@@ -222,17 +239,23 @@ void Console(std::string_view data) {
         if (Skipped(line)) continue;
         ++ran;
         std::string answer = w.console.Execute(line);
-        Check(answer.empty() || answer.back() == '\n', "an answer does not end its line: " + answer);
-        if (answer.rfind("error: ", 0) == 0) Check(answer.size() > 8, "an error without a reason");
+        if (std::getenv("COOKIE_FUZZ_LOG")) std::fprintf(stderr, "> %s\n%s", line.c_str(), answer.c_str());
+        if (answer.empty()) continue;  // a blank line or a comment
+        // Every answer ends with its status line: "ok" (perhaps with a note), or
+        // "ignored: " / "error: " and the reason.
+        Check(answer.back() == '\n', "an answer does not end its line: " + answer);
+        size_t last = answer.rfind('\n', answer.size() - 2);
+        const std::string status = answer.substr(last == std::string::npos ? 0 : last + 1);
+        auto reasoned = [&](const char* head) {
+            return status.rfind(head, 0) == 0 && status.size() > std::string_view(head).size() + 1;
+        };
+        Check(status == "ok\n" || reasoned("ok ") || reasoned("ignored: ") || reasoned("error: "),
+              "an answer does not end with its status line: " + answer);
         std::istringstream words(line);
         std::string cmd, more;
         words >> cmd;
-        if (cmd == "board" && !(words >> more) && answer.rfind("error: ", 0) != 0) {
-            // The answer's last line is its status line.
-            std::string rows = answer;
-            if (size_t end = rows.rfind('\n', rows.size() - 2); end != std::string::npos) rows.resize(end + 1);
-            if (Board* b = w.console.board()) CheckPrinted(rows, *b);
-        }
+        if (cmd == "board" && !(words >> more) && status == "ok\n")
+            if (Board* b = w.console.board()) CheckPrinted(answer.substr(0, answer.size() - status.size()), *b);
         loadedOther = loadedOther || cmd == "load";
         if (w.console.board()) CheckWhole(w.console, loadedOther);
     }

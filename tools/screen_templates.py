@@ -149,6 +149,19 @@ templates["Prefabs/Common/ExitGame"] = popup(
           [node("Label", (0, 0), [rect((420, 60)), text("Rate the game", 44, BROWN, outline=None)])])])
 
 
+# --- the play scene: no swap can make a line, and the board is reshuffled behind it
+# Nothing to press: the board closes it.
+templates["Prefabs/PlayScene/NoMatchesdPopup"] = {
+    "components": [rect((600, 600)), image(S + "panel", touch=True), {"type": "Popup"}, popup_animation()],
+    "children": [
+        node("Ribbon", (0, 270), [rect((560, 140)), image(S + "ribbon")],
+             [node("Title", (0, 14), [rect((460, 90)), text("No more moves", 48)])]),
+        node("Picture", (0, 40), [rect((320, 240)), image("Sprites/Prefabs/PlayScene/NoMatchesdPopup")]),
+        node("Message", (0, -150), [rect((480, 60)), text("Shuffling the cookies...", 36, BROWN, outline=None)]),
+    ],
+}
+
+
 def main():
     for path, tree in templates.items():
         file = os.path.join(ROOT, path + ".json")

@@ -29,6 +29,7 @@ void AttachOpeners(Board& b) {
     b.amazingPopup = Opener(b, "AmazingPopupOpener", kAmazing);
     b.excellentPopup = Opener(b, "ExcellentPopupOpener", kExcellent);
     b.greatPopup = Opener(b, "GreatPopupOpener", kGreat);
+    b.noMatchesPopup = Opener(b, "NoMatchesPopupOpener", kNoMatches);
 }
 
 bool CloseNamed(eng::Engine& engine, std::string_view name) {

@@ -19,6 +19,7 @@ inline constexpr const char* kPlus5Moves = "Prefabs/PlayScene/Plus5MovesPopup";
 inline constexpr const char* kAmazing = "Prefabs/PlayScene/AmazingPopup";
 inline constexpr const char* kExcellent = "Prefabs/PlayScene/ExcellentPopup";
 inline constexpr const char* kGreat = "Prefabs/PlayScene/GreatPopup";
+inline constexpr const char* kNoMatches = "Prefabs/PlayScene/NoMatchesdPopup";  // spelled so
 
 // Gives the board an opener for each of its popups, on objects under the board.
 void AttachOpeners(Board& board);

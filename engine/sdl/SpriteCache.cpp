@@ -294,6 +294,20 @@ void SpriteCache::EndFrame() {
                     SDL_DestroyTexture(kv.second.tex.texture);
                     return true;
                 });
+    // Sizes a picture passed through (a popup growing in) go once it has been drawn
+    // at another size for a while; the size it was drawn at last stays.
+    if (frame_ % kStaleFrames == 0)
+        for (auto& [p, e] : entries_) {
+            if (e.kind != Entry::Kind::Svg || e.rasters.size() < 2) continue;
+            uint64_t latest = 0;
+            for (auto& [s, r] : e.rasters) latest = std::max(latest, r.lastUsed);
+            std::erase_if(e.rasters, [&](auto& kv) {
+                if (kv.second.lastUsed == latest || kv.second.lastUsed + kStaleFrames > frame_) return false;
+                bytes_ -= size_t(kv.second.tex.w) * kv.second.tex.h * 4;
+                SDL_DestroyTexture(kv.second.tex.texture);
+                return true;
+            });
+        }
     ++frame_;
     if (bytes_ <= budgetBytes) return;
     struct Old {

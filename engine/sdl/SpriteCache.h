@@ -92,7 +92,8 @@ public:
     // The size an SVG is rasterised at for a drawn size.
     static int RasterSize(float drawnPixels);
     // Called once per frame: drops the least recently used rasters over the budget,
-    // and after a resize every raster that frame did not use (the old sizes).
+    // after a resize every raster that frame did not use (the old sizes), and the
+    // sizes of a picture not drawn for kStaleFrames while it was drawn at another.
     void EndFrame();
     // The output is now w x h pixels: the budget follows it (eight screens' worth,
     // 32 MiB at least) and the rasters of the old size go after the next frame.
@@ -101,6 +102,7 @@ public:
     size_t textureBytes() const { return bytes_; }
     size_t budgetBytes = size_t(256) << 20;
     static constexpr size_t kMinBudget = size_t(32) << 20;
+    static constexpr uint64_t kStaleFrames = 120;
 
 private:
     struct Raster {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
@@ -49,7 +50,11 @@ const StaticLayer::Plan& StaticLayer::Choose(const DrawList& list, const std::ve
     for (const MaskArea& m : list.masks())
         for (int v : {m.layer, m.back, m.front, m.x0, m.y0, m.x1, m.y1}) mix(uint64_t(uint32_t(v)));
     Color bg = list.background();
-    for (float v : {bg.r, bg.g, bg.b, bg.a}) mix(uint64_t(v * 1e6f));
+    for (float v : {bg.r, bg.g, bg.b, bg.a}) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
     for (int v : {area.x, area.y, area.w, area.h, outW, outH}) mix(uint64_t(uint32_t(v)));
 
     plan_.use = plan_.rebuild = false;

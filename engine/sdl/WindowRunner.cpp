@@ -141,7 +141,9 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
             Log::Error(Str("cannot open a window: ", SDL_GetError(), kNoWindowHint));
             code = 1;
         } else {
-            SDL_SetWindowMinimumSize(win.window, 180, 320);
+            // Half the reference screen, so the smallest labels stay readable; a smaller
+            // display keeps the size the window opened with as its least.
+            SDL_SetWindowMinimumSize(win.window, std::min(360, w), std::min(640, h));
             SDL_DisplayMode mode{};
             int hz = SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
             FrameRenderer frame(win.renderer);

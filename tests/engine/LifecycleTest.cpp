@@ -204,3 +204,23 @@ TEST_F(LifecycleTest, StepsLeftOutAreSkippedAndTheOthersKeepTheirOrder) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, StepsFollowTheObjectThroughAMoveUnderAHiddenParentAndLateComponents) {
+    GameObject* hidden = engine.CreateObject("Hidden");
+    hidden->SetActive(false);
+    GameObject* a = engine.CreateObject("A");
+    a->AddComponent<Recorder>("a");
+    engine.Frame(0.02f);
+    Take();
+    a->SetParent(hidden, false);
+    engine.Frame(0.02f);
+    EXPECT_EQ(Take(), (V{"a:OnDisable"}));
+    GameObject* b = engine.CreateObject("B", hidden);
+    b->AddComponent<Recorder>("b");  // on a hidden object: nothing yet
+    engine.Frame(0.02f);
+    EXPECT_EQ(Take(), V{});
+    hidden->SetActive(true);
+    engine.Frame(0.02f);
+    EXPECT_EQ(Take(), (V{"a:OnEnable", "b:Awake", "b:OnEnable", "b:Start", "a:FixedUpdate", "b:FixedUpdate",
+                         "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
@@ -52,6 +53,24 @@ TEST(SceneTest, PersistentObjectsSurviveSceneLoadsAndSecondManagerGoes) {
     for (auto& r : engine.roots()) managers += r->name == "Configure";
     EXPECT_EQ(managers, 1);
     EXPECT_FALSE(engine.LoadScene("Nope"));
+}
+
+// The old scene is gone by the time the new one is built: a handle into it reads
+// empty there, so a per-scene single instance (a bar, a tutorial) is taken anew.
+TEST(SceneTest, TheNewSceneIsBuiltAfterTheOldOnesObjectsAreGone) {
+    Engine engine;
+    Handle<GameObject> previous;
+    std::vector<bool> sawPrevious;
+    engine.RegisterScene("Play", [&] {
+        sawPrevious.push_back(bool(previous));
+        previous = engine.CreateObject("Bar")->handle();
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("Play"));
+    ASSERT_TRUE(engine.LoadSceneNow("Play"));
+    engine.LoadScene("Play");
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(sawPrevious, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(previous);
 }
 
 TEST(HandleTest, ListsOfHandlesReadMissingOnceObjectsGo) {

@@ -9,7 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Tween.h"
-#include "engine/UIGraphic.h"
+#include "meta/screens/Popup.h"
 #include "tests/core/LogCapture.h"
 #include "tests/turn/TurnFixture.h"
 
@@ -173,6 +173,7 @@ TEST_F(HintRoutineTest, ABoardWithoutAMoveIsReshuffledBehindTheNoMatchesPopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->parent(), nullptr);
     EXPECT_NE(popup->parent()->GetComponent<eng::Canvas>(), nullptr) << "the popup lies under the UI root";
+    ASSERT_TRUE(board().noMatchesPopup.get()) << "the scene gives the board its opener";
     eng::Handle<eng::GameObject> shown = eng::MakeHandle(popup);
 
     std::vector<eng::Handle<Item>> pieces;
@@ -181,7 +182,7 @@ TEST_F(HintRoutineTest, ABoardWithoutAMoveIsReshuffledBehindTheNoMatchesPopup) {
         pieces.push_back(eng::MakeHandle(p));
         types.push_back(p ? p->type : ITEM_TYPE::NONE);
     }
-    auto graphic = [&] { return shown.get() ? shown->GetComponentInChildren<eng::UIGraphic>() : nullptr; };
+    auto opened = [&] { return shown.get() ? shown->GetComponent<Popup>() : nullptr; };
     auto since = [&] { return engine.time().time - start; };
     eng::Camera* camera = eng::Camera::main();
     float width = 2 * camera->orthographicSize * float(engine.screenWidth) / float(engine.screenHeight);
@@ -190,8 +191,9 @@ TEST_F(HintRoutineTest, ABoardWithoutAMoveIsReshuffledBehindTheNoMatchesPopup) {
     while (board().state == GAME_STATE::NO_MATCHES_REGENERATING && since() < 10) {
         Frame();
         leftmost = std::min(leftmost, board().gameObject()->position().x);
-        if (eng::UIGraphic* g = graphic(); g && since() > 0.4 && since() < 0.9) fadedIn = g->fadeAlpha() == 1.0f;
-        if (eng::UIGraphic* g = graphic(); g && since() > 1.1 && since() < 1.3) closing = g->fadeAlpha() < 1.0f;
+        if (Popup* p = opened(); p && since() > 0.4 && since() < 0.9)
+            fadedIn = !p->closing() && p->gameObject()->localScale().x == 1.0f;
+        if (Popup* p = opened(); p && since() > 1.1 && since() < 1.3) closing = p->closing();
         if (since() > 1.55 && since() < 1.6) {
             EXPECT_FALSE(shown.get()) << "the popup is gone before the board slides";
         }

@@ -91,8 +91,9 @@ TEST_F(LevelEndConsoleTest, KeepPlayingTakesItsPriceOnlyWhenThePlayerHasIt) {
     ASSERT_NE(still, std::string::npos) << out;
     ASSERT_NE(paid, std::string::npos) << out;
     EXPECT_LT(still, paid) << out;
-    EXPECT_NE(out.find("none\n", paid), std::string::npos) << out;
-    // Play goes on with five moves (the board, with no move left on it, is reshuffled first).
+    // The lose popup has gone; the no-matches popup may show, as the board, with no
+    // move left on it, is reshuffled before play goes on with five moves.
+    EXPECT_EQ(out.find("LosePopup(Clone)\n", paid), std::string::npos) << out;
     EXPECT_TRUE(Has(out, "state=WAITING_USER_SWAP\nlockSwap=false\nmoveLeft=5\n")) << out;
 }
 

@@ -1,5 +1,5 @@
-// The no-matches popup drawn over the play scene: its art where its panel is, its
-// texts inside their boxes and the panel, the board dimmed behind it.
+// The no-matches popup drawn over the play scene: whole on screen, its picture at
+// its place, its texts inside their boxes and the panel, the scene dimmed behind it.
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -39,17 +39,16 @@ TEST_F(NoMatchesPopupScreenshotTest, ThePopupShowsItsArtAndTextsOverTheDimmedBoa
     std::string error;
     ASSERT_TRUE(console.LoadFile(std::filesystem::path(COOKIE_SOURCE_DIR) / "tests/hints/NoMoves.txt", error)) << error;
     Board& board = *console.board();
-    // Just before the search: the board as it is drawn without the popup.
+    // Just before the search: the scene as it is drawn without the popup, below the board.
     console.Step(1.9);
     ASSERT_EQ(board.state, GAME_STATE::OPENING_POPUP);
     Render();
-    eng::Vec2 corner = Screen(board.GetNode(0, 0)->gameObject()->TransformPoint(board.NodeLocalPosition(0, 0)));
     double plain[3];
-    Mean(target, int(corner.x) - 10, int(corner.y) - 10, int(corner.x) + 10, int(corner.y) + 10, plain);
+    Mean(target, 340, 200, 380, 240, plain);
 
     for (int f = 0; f < 60 && board.state != GAME_STATE::NO_MATCHES_REGENERATING; ++f) console.Step(1.0 / 60);
     ASSERT_EQ(board.state, GAME_STATE::NO_MATCHES_REGENERATING);
-    console.Step(0.6);  // faded and grown in
+    console.Step(0.6);  // grown in, the background faded in
     Render();
     auto shot = std::filesystem::temp_directory_path() / "cookie-no-matches.png";
     ASSERT_TRUE(target.SavePng(shot, error)) << error;
@@ -57,32 +56,48 @@ TEST_F(NoMatchesPopupScreenshotTest, ThePopupShowsItsArtAndTextsOverTheDimmedBoa
 
     eng::GameObject* popup = engine.Find(Board::kNoMatchesPopup);
     ASSERT_NE(popup, nullptr);
-    eng::GameObject* panel = popup->FindChild("Panel");
-    ASSERT_NE(panel, nullptr);
     eng::Canvas* canvas = popup->parent()->GetComponent<eng::Canvas>();
     ASSERT_NE(canvas, nullptr);
     float scale = canvas->scaleFactor();
     eng::Vec2 size = canvas->size();
-    // The panel: its art at its place (the band between the title and the message,
-    // where no text lies), whole on screen.
-    auto* rt = panel->GetComponent<eng::RectTransform>();
-    eng::Vec2 centre{size.x * 0.5f + panel->localPosition().x, size.y * 0.5f + panel->localPosition().y};
+    // The panel lies whole on screen ...
+    auto* rt = popup->GetComponent<eng::RectTransform>();
+    eng::Vec2 centre{size.x * 0.5f + popup->localPosition().x, size.y * 0.5f + popup->localPosition().y};
     float w = rt->sizeDelta.x, h = rt->sizeDelta.y;
     EXPECT_GE((centre.x - w / 2) * scale, 0);
     EXPECT_LE((centre.x + w / 2) * scale, float(engine.screenWidth));
     EXPECT_GE((centre.y - h / 2) * scale, 0);
     EXPECT_LE((centre.y + h / 2) * scale, float(engine.screenHeight));
-    auto art = Raster::Of(panel->GetComponent<eng::UIImage>()->sprite, int(std::lround(w * scale)), int(std::lround(h * scale)));
+    // ... with its picture drawn at its place.
+    eng::GameObject* picture = popup->FindChild("Picture");
+    ASSERT_NE(picture, nullptr);
+    eng::Vec2 psize = picture->GetComponent<eng::RectTransform>()->sizeDelta;
+    eng::Vec2 pcentre{centre.x + picture->localPosition().x, centre.y + picture->localPosition().y};
+    auto art = Raster::Of(picture->GetComponent<eng::UIImage>()->sprite, int(std::lround(psize.x * scale)),
+                          int(std::lround(psize.y * scale)));
     ASSERT_TRUE(art);
     double want[3] = {0, 0, 0}, got[3];
-    int n = 0, top = art->h * 150 / 420, bottom = art->h * 300 / 420;
-    for (int y = top; y < bottom; ++y)
-        for (int x = art->w / 15; x < art->w * 14 / 15; ++x, ++n) {
+    int n = 0, x0 = art->w / 5, x1 = art->w * 4 / 5, y0 = art->h / 5, y1 = art->h * 4 / 5;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            // The picture's clear parts show the panel; its drawn parts are compared.
+            if (art->At(x, y).a < 255) {
+                --n;
+                continue;
+            }
             want[0] += art->At(x, y).r, want[1] += art->At(x, y).g, want[2] += art->At(x, y).b;
         }
-    int left = int((centre.x - w / 2) * scale);
-    int yTop = int((centre.y + h / 2) * scale);
-    Mean(target, left + art->w / 15, yTop - bottom, left + art->w * 14 / 15, yTop - top, got);
+    ASSERT_GT(n, 100);
+    int left = int(std::lround((pcentre.x - psize.x / 2) * scale));
+    int top = int(std::lround((pcentre.y + psize.y / 2) * scale));
+    double sum[3] = {0, 0, 0};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (art->At(x, y).a < 255) continue;
+            eng::Rgba p = target.GamePixel(left + x, top - 1 - y);
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+        }
+    for (int k = 0; k < 3; ++k) got[k] = sum[k] / n;
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k] / n, 14) << "channel " << k;
 
     // The texts fit their boxes, and the boxes lie inside the panel.
@@ -105,9 +120,9 @@ TEST_F(NoMatchesPopupScreenshotTest, ThePopupShowsItsArtAndTextsOverTheDimmedBoa
     }
     EXPECT_EQ(texts, 2);
 
-    // The board behind it is dimmed.
+    // The scene behind it is dimmed.
     double dimmed[3];
-    Mean(target, int(corner.x) - 10, int(corner.y) - 10, int(corner.x) + 10, int(corner.y) + 10, dimmed);
+    Mean(target, 340, 200, 380, 240, dimmed);
     for (int k = 0; k < 3; ++k) EXPECT_LT(dimmed[k], plain[k] * 0.5 + 12) << "channel " << k;
 }
 

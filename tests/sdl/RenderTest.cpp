@@ -321,6 +321,25 @@ TEST_F(RenderTest, ALargePictureIsFirstDrawnFromAStandInWhileItsRasterIsMadeAsid
     EXPECT_TRUE(Near(WorldPixel(0, 0), 200, 40, 40)) << Show(WorldPixel(0, 0));
 }
 
+TEST_F(RenderTest, SizesAPictureWentThroughGoOnceItRestsAtOne) {
+    GameObject* g = Square("Growing", {0, 0, 0}, Color::white(), "Default", 0, 1);
+    SpriteCache& sprites = target.frame().sprites();
+    for (float s : {1.0f, 2.0f, 3.0f, 4.0f}) {  // grows through four size steps
+        g->SetLocalScale({s, s, 1});
+        Render();
+    }
+    size_t kept = sprites.textureBytes();
+    for (uint64_t i = 0; i < 2 * SpriteCache::kStaleFrames; ++i) Render();
+    size_t last = size_t(SpriteCache::RasterSize(4 * 50)) * SpriteCache::RasterSize(4 * 50) * 4;
+    EXPECT_LT(sprites.textureBytes(), kept);
+    EXPECT_EQ(sprites.textureBytes(), last) << "only the size it rests at";
+    // The same picture drawn small beside it: both sizes are in use and stay.
+    Square("Small", {3, 3, 0}, Color::white(), "Default", 0, 1);
+    for (uint64_t i = 0; i < 2 * SpriteCache::kStaleFrames; ++i) Render();
+    size_t small = size_t(SpriteCache::RasterSize(50)) * SpriteCache::RasterSize(50) * 4;
+    EXPECT_EQ(sprites.textureBytes(), last + small);
+}
+
 TEST_F(RenderTest, AResizeDropsTheRastersOfTheOldSizes) {
     GameObject* g = Square("S", {0, 0, 0}, Color::white(), "Default", 0, 2);
     SpriteCache& sprites = target.frame().sprites();

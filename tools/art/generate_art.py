@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep the source tree clean
 
 import board  # noqa: E402
+import boosters  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import icon  # noqa: E402
@@ -109,8 +110,9 @@ def catalogue():
     out["Sprites/App/icon"] = icon.app_icon()  # the desktop icon (installed into the icon theme)
     for name, svg in scenes.help_cards():
         out["Sprites/Prefabs/PlayScene/Help/" + name] = svg
-    out["Sprites/Prefabs/PlayScene/Popups/NoMatchesdPopup"] = scenes.no_matches_popup()
+    out["Sprites/Prefabs/PlayScene/NoMatchesdPopup"] = scenes.no_matches_popup()
     out.update(screens.pictures())
+    out.update(boosters.pictures())
     out.update(levelend.pictures())
     out.update(mapscene.pictures())
     for cake in range(1, 4):

@@ -387,30 +387,20 @@ def help_cards():
         yield name, svg
 
 
-# --- the no-matches popup (600 x 420 units): a card with a ribbon for the title,
-# three cookies going round in a circle, and room for the message below
+# --- the no-matches popup's picture (320 x 240 units, on the screens' panel): three
+# cookies going round in a circle
 
 def no_matches_popup():
-    svg = Svg(600, 420)
-    svg.rect(12, 22, 576, 390, rx=48, fill=SHADOW, opacity=0.25)
-    svg.rect(8, 12, 584, 392, rx=48, fill=svg.linear([(0, "#FFF9EE"), (1, "#F9E1C2")]), stroke="#8A5A30", stroke_width=8)
-    svg.rect(28, 120, 544, 268, rx=32, fill=WHITE, opacity=0.45)
-    # The title's ribbon, its tails folded behind.
-    for x, flip in ((24, 1), (576, -1)):
-        svg.path("M%d 58 L%d 58 L%d 84 L%d 110 L%d 110Z" % (x, x + flip * 70, x + flip * 70, x + flip * 70, x - flip * 18),
-                 fill="#C23A78", stroke="#7A1E48", stroke_width=5, stroke_linejoin="round")
-    svg.rect(54, 28, 492, 86, rx=22, fill=svg.linear([(0, "#FF8FC0"), (1, "#E0508E")]), stroke="#7A1E48", stroke_width=6)
-    svg.rect(70, 36, 460, 22, rx=11, fill=WHITE, opacity=0.3)
-    # Round they go: three cookies on a circle and two arrows chasing each other.
-    cx, cy, r = 300, 218, 62
-    svg.circle(cx, cy, r + 34, fill=svg.radial([(0, "#FFF3D0", 0.9), (1, "#FFE2B0", 0)]))
+    svg = Svg(320, 240)
+    cx, cy, r = 160, 120, 62
+    svg.circle(cx, cy, r + 52, fill=svg.radial([(0, "#FFF3D0", 0.95), (1, "#FFE2B0", 0)]))
     for k, name in enumerate(("blue", "red", "green")):
         a = math.radians(-90 + k * 120)
         _cookie(svg, name, cx + r * math.cos(a), cy + r * math.sin(a), 0.3)
     _arrow(svg, cx - 110, cy + 4, cx - 50, cy - 84, -0.3)
     _arrow(svg, cx + 110, cy - 4, cx + 50, cy + 84, -0.3)
-    pieces.sparkle(svg, 160, 160, 10, 0.8)
-    pieces.sparkle(svg, 446, 282, 12, 0.8)
+    pieces.sparkle(svg, 36, 48, 10, 0.8)
+    pieces.sparkle(svg, 290, 200, 12, 0.8)
     return svg
 
 

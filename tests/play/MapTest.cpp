@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "board/Board.h"
 #include "core/Configure.h"
 #include "core/LevelLoader.h"
 #include "engine/GameObject.h"
@@ -303,4 +304,18 @@ TEST_F(MapTest, TheBeginBoosterHintOfLevelTenShowsWithItsPopupAndGoesWithIt) {
     Keep("map-level10-hint.png");
     Click("LevelPopup(Clone)/Close");
     EXPECT_FALSE(help->children()[0]->activeSelf());
+}
+
+TEST_F(MapTest, ABeginBoosterChosenInThePopupIsSpentWhenTheLevelStarts) {
+    config().beginFiveMovesLevel = 1;
+    data().SaveBeginFiveMoves(1);
+    ToMap();
+    Click("Level 1");
+    Click("LevelPopup(Clone)/Booster1");
+    ASSERT_TRUE(config().beginFiveMoves);
+    Click("LevelPopup(Clone)/Play");
+    ASSERT_EQ(engine.activeScene(), "Play");
+    console.Step(1);
+    EXPECT_EQ(data().beginFiveMoves, 0);
+    EXPECT_EQ(console.board()->moveLeft, LevelLoader::instance->moves + config().plusMoves);
 }

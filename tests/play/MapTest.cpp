@@ -119,10 +119,10 @@ TEST_F(MapTest, ButtonsShowLockedCurrentAndPassedLevelsAndTheCounterSumsTheirSta
 
 TEST_F(MapTest, BeginBoosterSlotsUnlockAtTheirLevelAndToggleOnlyWithStock) {
     config().beginRainbowLevel = 15;
-    data().SaveOpendedLevel(15);
+    data().SaveOpendedLevel(40);
     data().SaveBeginRainbow(2);
     ToMap();
-    LogCapture log;  // levels 14 and 15 have no file yet
+    LogCapture log;  // level 40 has no file yet
     Click("Level 14");
     EXPECT_TRUE(Shows("LevelPopup(Clone)/Booster2/Locked"));
     EXPECT_EQ(Text("LevelPopup(Clone)/Booster2/Locked/LockedText"), "Require\nLevel 15");
@@ -145,14 +145,17 @@ TEST_F(MapTest, BeginBoosterSlotsUnlockAtTheirLevelAndToggleOnlyWithStock) {
     Click("LevelPopup(Clone)/Booster1");
     EXPECT_FALSE(config().beginFiveMoves);
     EXPECT_EQ(Popups(), (std::vector<std::string>{"LevelPopup(Clone)"}));
+    Click("LevelPopup(Clone)/Close");
+    console.Step(0.6);
     // A level without a file says so and costs nothing.
+    Click("Level 40");
     EXPECT_NE(Text("LevelPopup(Clone)/TargetPanel/TargetText").find("oven"), std::string::npos);
     int lives = config().life;
     Click("LevelPopup(Clone)/Play");
     EXPECT_EQ(engine.activeScene(), "Map");
     EXPECT_EQ(config().life, lives);
     bool named = false;
-    for (auto& e : log.errors) named = named || e.find("level 15 cannot be played") != std::string::npos;
+    for (auto& e : log.errors) named = named || e.find("level 40 cannot be played") != std::string::npos;
     EXPECT_TRUE(named);
 }
 

@@ -8,6 +8,7 @@
 #include "meta/GameData.h"
 #include "meta/InitialSettings.h"
 #include "meta/levelend/LevelEndComponents.h"
+#include "meta/map/MapComponents.h"
 #include "meta/screens/ScreenComponents.h"
 #include "services/AudioComponents.h"
 
@@ -26,6 +27,7 @@ void RegisterComponents() {
     RegisterScreenComponents();
     RegisterLevelEndComponents();
     RegisterStartSceneComponents();
+    RegisterMapComponents();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Modes.h"
+#include "core/LevelAdvice.h"
 #include "core/LevelReader.h"
 
 namespace app {
@@ -10,6 +11,8 @@ int RunLevelCheck(const Options& o) {
     int bad = 0;
     for (const std::string& file : o.checkLevels) {
         LevelReadResult r = ReadLevelFile(file, /*strict=*/true);
+        if (r.ok())
+            for (auto& w : LevelAdvice(r.level, file)) r.warnings.push_back(w);
         for (auto& e : r.errors) std::printf("error: %s\n", e.c_str());
         for (auto& w : r.warnings) std::printf("warning: %s\n", w.c_str());
         if (r.errors.empty() && r.warnings.empty())

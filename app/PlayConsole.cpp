@@ -14,6 +14,7 @@
 #include "board/Node.h"
 #include "board/Waffle.h"
 #include "core/Configure.h"
+#include "core/DateTimeText.h"
 #include "core/LevelLoader.h"
 #include "core/LevelText.h"
 #include "engine/AtomicFile.h"
@@ -22,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Toggle.h"
+#include "engine/UIText.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "meta/GameData.h"
 #include "meta/screens/AnimatedButton.h"
@@ -111,12 +113,14 @@ const char* kHelp =
     "board                    print the board\n"
     "layers                   print the waffle and cage layers\n"
     "state                    print the board's state as key=value lines\n"
-    "player                   print the player data (coins, open level, stocks, levels) as key=value lines\n"
+    "player                   print the player data (coins, open level, stocks, lives, levels) as key=value lines\n"
     "drag ROW COLUMN DIR      drag a piece one cell left, right, up or down\n"
     "tap ROW COLUMN           press and release on a cell\n"
     "click NAME|PARENT/CHILD  press a button (click SettingsPopup(Clone)/Map)\n"
     "step SECONDS             play on for that long\n"
     "settle                   play on until the board waits for a swap\n"
+    "away SECONDS             leave the game for that long (paused, the wall clock moves on) and come back\n"
+    "text NAME|PARENT/CHILD   print what a label shows (line breaks as |)\n"
     "hint                     print the cells of the move suggestion (mover first), or none\n"
     "scene                    print the scene shown now\n"
     "open SCENE               go to a scene through the scene change\n"
@@ -167,8 +171,13 @@ bool SetStock(const std::string& name, const std::string& value, bool& known, st
 }
 }  // namespace
 
-PlayConsole::PlayConsole(eng::Engine& engine) : engine_(engine) {}
-PlayConsole::~PlayConsole() = default;
+PlayConsole::PlayConsole(eng::Engine& engine) : engine_(engine) {
+    // The wall clock runs on the game's clock here, so a script reads the same every
+    // run; `away` moves it on.
+    int64_t start = DateTimeText::NowSeconds();
+    DateTimeText::SetClock([this, start] { return start + int64_t(engine_.time().time); });
+}
+PlayConsole::~PlayConsole() { DateTimeText::SetClock(nullptr); }
 
 Board* PlayConsole::board() const {
     if (Board* b = board_.get(); b && !b->destroyPending()) return b;
@@ -443,6 +452,8 @@ std::string PlayConsole::PlayerText() const {
       << "beginFiveMoves=" << d->beginFiveMoves << '\n'
       << "beginRainbow=" << d->beginRainbow << '\n'
       << "beginBombBreaker=" << d->beginBombBreaker << '\n';
+    if (const Configure* c = Configure::instance.get())
+        o << "life=" << c->life << '\n' << "maxLife=" << c->maxLife << '\n' << "timer=" << int(std::ceil(c->timer)) << '\n';
     // The best result of every level played: level.N=score,stars.
     for (const LevelRecord& r : d->levelStatistics) {
         auto number = StoredInt32(r.value(Configure::level_number, nlohmann::ordered_json()));
@@ -513,6 +524,28 @@ std::string PlayConsole::Run(std::string_view line) {
         if (!args(0)) return Error("usage: player");
         if (!GameData::instance) return Error("no player data");
         return PlayerText();
+    }
+    if (cmd == "away") {
+        int64_t s;
+        if (!args(1) || !Number(w[1], s) || s < 0) return Error("usage: away SECONDS");
+        // As a phone sent to the background and brought back.
+        engine_.ApplicationPause(true);
+        DateTimeText::Shift(s);
+        engine_.ApplicationPause(false);
+        Frame();
+        return Ok();
+    }
+    if (cmd == "text") {
+        std::string path = Rest(line);
+        if (path.empty()) return Error("usage: text NAME|PARENT/CHILD");
+        size_t slash = path.find('/');
+        eng::GameObject* g = engine_.Find(path.substr(0, slash));
+        if (g && slash != std::string::npos) g = g->FindChild(path.substr(slash + 1));
+        auto* label = g && g->activeInHierarchy() ? g->GetComponent<eng::UIText>() : nullptr;
+        if (!label) return Error("no text label " + path);
+        std::string shown = label->text;
+        std::replace(shown.begin(), shown.end(), '\n', '|');
+        return shown + "\n";
     }
     if (cmd == "hint") {
         if (!args(0)) return Error("usage: hint");

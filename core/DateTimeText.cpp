@@ -36,12 +36,34 @@ std::string Format(int64_t y, unsigned mo, unsigned d, int h, int mi, int s) {
 }
 }  // namespace
 
-std::string Now() {
+namespace {
+std::function<int64_t()>& Clock() {
+    static std::function<int64_t()> clock;
+    return clock;
+}
+int64_t& ShiftSeconds() {
+    static int64_t shift = 0;
+    return shift;
+}
+int64_t MachineNow() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return Format(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday), tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return DaysFromCivil(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday)) * 86400 +
+           tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
 }
+}  // namespace
+
+int64_t NowSeconds() { return (Clock() ? Clock()() : MachineNow()) + ShiftSeconds(); }
+
+void Shift(int64_t seconds) { ShiftSeconds() += seconds; }
+
+void SetClock(std::function<int64_t()> clock) {
+    Clock() = std::move(clock);
+    ShiftSeconds() = 0;
+}
+
+std::string Now() { return FromSeconds(NowSeconds()); }
 
 std::string MinValue() { return "01/01/0001 00:00:00"; }
 

@@ -16,6 +16,8 @@ public:
     Vec2 mousePosition() const { return position_; }
     // Escape on the desktop, the back key on Android.
     bool backKeyDown() const { return backThisFrame_; }
+    // Wheel notches this frame, positive away from the user.
+    float wheelDelta() const { return wheelThisFrame_; }
 
     // --- fed by the backend or a script, before the frame that should see them
     void PointerDown(Vec2 screen) {
@@ -30,6 +32,7 @@ public:
         pendingRelease_ = true;
     }
     void BackKey() { pendingBack_ = true; }
+    void Wheel(float notches) { pendingWheel_ += notches; }
 
     // Engine: latch the pending events for this frame / clear them after it.
     void BeginFrame() {
@@ -37,14 +40,20 @@ public:
         releasedThisFrame_ = pendingRelease_;
         backThisFrame_ = pendingBack_;
         pendingPress_ = pendingRelease_ = pendingBack_ = false;
+        wheelThisFrame_ = pendingWheel_;
+        pendingWheel_ = 0;
     }
-    void EndFrame() { pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false; }
+    void EndFrame() {
+        pressedThisFrame_ = releasedThisFrame_ = backThisFrame_ = false;
+        wheelThisFrame_ = 0;
+    }
 
 private:
     Vec2 position_{};
     bool held_ = false;
     bool pendingPress_ = false, pendingRelease_ = false, pendingBack_ = false;
     bool pressedThisFrame_ = false, releasedThisFrame_ = false, backThisFrame_ = false;
+    float pendingWheel_ = 0, wheelThisFrame_ = 0;
 };
 
 }  // namespace eng

@@ -74,6 +74,7 @@ void ScrollView::Update() {
         return;
     }
     if (dragging_) dragging_ = false;  // released: the last speed carries on
+    if (in.wheelDelta() != 0 && over) velocity_ -= in.wheelDelta() * wheelSpeed;
     if (velocity_ == 0) return;
     float before = offset_;
     SetOffset(offset_ + velocity_ * dt);

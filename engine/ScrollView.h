@@ -17,6 +17,9 @@ public:
     float contentHeight = 0;    // canvas units
     // The share of the fling speed left after one second (0: stops at once).
     float decelerationRate = 0.135f;
+    // The fling speed one wheel notch gives (canvas units a second); wheeling up shows
+    // what lies above.
+    float wheelSpeed = 480;
     Handle<GameObject> content;
 
     float offset() const { return offset_; }

@@ -147,9 +147,20 @@ for s in STEPS:
 # a dark mask round its two cells, a hand making the swap and an arrow on it.
 # Cells are numbered row by row from the top left, as the swap rule counts them.
 HELP_SWAPS = {(1, 2): (5, 14), (2, 1): (10, 17), (2, 2): (19, 26), (3, 1): (14, 22), (3, 2): (38, 46),
-              (3, 3): (18, 26), (3, 4): (26, 34)}
-HELP_STEPS = {1: 3, 2: 3, 3: 5}
-HELP_NEXT = {(1, 1)}
+              (3, 3): (18, 26), (3, 4): (26, 34), (4, 1): (36, 37), (4, 2): (52, 53), (5, 1): (42, 43),
+              (6, 1): (45, 46)}
+HELP_STEPS = {1: 3, 2: 3, 3: 5, 4: 3, 5: 2, 6: 1, 7: 2, 9: 1, 12: 2, 13: 2, 15: 2, 16: 1, 18: 2, 25: 2}
+HELP_NEXT = {(1, 1), (13, 1)}
+# The first step of a booster's level points at its button on the booster bar (the
+# bar's slot, tools/booster_templates.py). The bar lives on the canvas: these are its
+# buttons' places in world units on the reference 720 x 1280 screen, 75 pixels a unit
+# with the board's centre at the screen's (360, 640).
+BOOSTER_STEP = {(7, 1): 0, (12, 1): 1, (15, 1): 2, (18, 1): 3, (25, 1): 4}
+
+
+def booster_button_world(slot):
+    x = 146 + 560 / 2 + (slot - 2) * 108
+    return ((x - 360) / 75.0, (640 - (1280 - 76 - 2)) / 75.0)
 MASK_COLOUR = [0.16, 0.06, 0.2, 0.6]
 SCREENS = "Sprites/Screens/"
 
@@ -204,6 +215,9 @@ def help_panel(level, step):
                         {"property": "position", "keys": [[0, start[0], start[1]], [0.3, start[0], start[1]],
                                                           [1.0, end[0], end[1]], [1.6, end[0], end[1]]]}]}}}])
         children.append(hand)
+    if (level, step) in BOOSTER_STEP:
+        bx, by = booster_button_world(BOOSTER_STEP[(level, step)])
+        children.append(part("Arrow", SCREENS + "help_arrow", (bx, by + 1.6), (0.7, 0.95), 51))
     if (level, step) in HELP_NEXT:
         # A step read before playing: the whole board waits under the mask for Next.
         w, h = round(columns * 0.96 + 0.6, 3), round(rows * 0.96 + 0.6, 3)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the screens under assets/Prefabs: the splash and map
-canvases, the play scene's settings button, the settings popup and the exit
+"""Writes the templates of the screens under assets/Prefabs: the splash
+canvas, the play scene's settings button, the settings popup and the exit
 dialog. Layout numbers are canvas units of the 720 x 1280 reference screen.
 
     python3 tools/screen_templates.py
@@ -108,18 +108,6 @@ templates["Prefabs/SplashScene/Splash"] = {
         # The whole screen takes the touch.
         node("TouchStart", components=[rect(None, stretch=True), {"type": "UIImage", "color": [1, 1, 1, 0]},
                                        {"type": "Button"}]),
-    ],
-}
-
-# --- the map, plain until the level map arrives: the newest open level and Play
-templates["Prefabs/MapScene/Map"] = {
-    "components": [{"type": "Canvas"}, {"type": "PlainMap"}],
-    "children": [
-        node("Background", components=[rect(None, stretch=True), image(S + "map_background")]),
-        title("Map", 500),
-        node("LevelPanel", (0, -270), [rect((360, 120)), image(S + "panel")],
-             [node("Level", (0, 0), [rect((320, 90)), text("Level 1", 56, BROWN, outline=None)])]),
-        button("Play", "Play", (0, -400)),
     ],
 }
 

@@ -39,6 +39,9 @@ EventPump::Action EventPump::Handle(const SDL_Event& e, Engine& engine) {
             if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
                 in.PointerMove(ToGame({float(e.motion.x), float(e.motion.y)}));
             break;
+        case SDL_MOUSEWHEEL:
+            in.Wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -float(e.wheel.y) : float(e.wheel.y));
+            break;
         case SDL_FINGERDOWN:
             if (!fingerDown_) {
                 fingerDown_ = true;

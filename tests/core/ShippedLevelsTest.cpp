@@ -11,6 +11,9 @@
 #include <set>
 
 #include "LogCapture.h"
+#include "app/LevelBot.h"
+#include "core/LevelAdvice.h"
+#include "core/LevelText.h"
 #include "core/LevelLoader.h"
 #include "core/LevelReader.h"
 #include "core/LevelTiles.h"
@@ -129,5 +132,64 @@ TEST(ShippedLevelsTest, CheckerPassesShippedLevelsAndReportsEveryProblem) {
     EXPECT_NE(bad.find("\"target_1\""), std::string::npos) << bad;
     EXPECT_NE(bad.find("4242"), std::string::npos) << bad;
     EXPECT_NE(bad.find("2 of 2 level files"), std::string::npos) << bad;
+    fs::remove_all(dir);
+}
+
+TEST(ShippedLevelsTest, LevelsOneToThirtyAreShippedAndTheBotWinsEachOfThem) {
+    auto levels = ShippedLevels();
+    fs::path dir = TempDir("bot");
+    {
+        eng::Engine engine;
+        engine.SetDataDir(dir);
+        bot::PrepareEngine(engine);
+        for (int n = 1; n <= 30; ++n) {
+            ASSERT_NE(std::find(levels.begin(), levels.end(), n), levels.end()) << "level " << n << " is missing";
+            // Without boosters, a handful of tries: a level the bot never wins is a
+            // level a player may never win.
+            bool won = false;
+            std::string why;
+            for (uint64_t seed = 1; seed <= 6 && !won; ++seed) {
+                bot::RunResult r = bot::PlayOnce(engine, {n, {}}, seed * 101 + uint64_t(n));
+                won = r.won;
+                if (r.stuck) why = r.error.empty() ? "stuck" : r.error;
+            }
+            EXPECT_TRUE(won) << "level " << n << " was never won " << why;
+        }
+        engine.ApplicationQuit();
+    }
+    fs::remove_all(dir);
+}
+
+TEST(ShippedLevelsTest, TheCheckerWarnsAboutLevelsThatCannotBeFinished) {
+    struct Case {
+        const char* text;
+        const char* warning;  // empty: no advice
+    };
+    const Case cases[] = {
+        {"cookies: 1,1,1,1,1,0\ntarget_1: 2,10,1\n\nb. g. y.\no. p. r.\n", "cell (0, 2) holds a yellow piece"},
+        {"cookies: 1,1,1,1,1,0\ntarget_1: 1,2500\n\nb. g. o.\n", "is a score target"},
+        {"target_1: 4,5\n\nb.~2 g.~1 o.\np. r.~1 y.\n", "asks for 5 waffle layers, but the board holds 4"},
+        {"target_1: 9,2\n\nb.^ g. o.\n", "asks for 2 cages, but the board holds 1"},
+        {"cookies: 1,1,1,1,1,0\ntarget_1: 4,4\ntarget_2: 9,1\n\nb.~2 g.~1^ o.\np. r.~1 ?.\n", ""},
+    };
+    for (const Case& c : cases) {
+        auto r = LevelText::Parse(c.text);
+        ASSERT_TRUE(r.ok()) << c.text;
+        auto advice = LevelAdvice(r.level, "x");
+        if (!*c.warning) {
+            EXPECT_TRUE(advice.empty()) << c.text << advice.front();
+            continue;
+        }
+        ASSERT_EQ(advice.size(), 1u) << c.text;
+        EXPECT_NE(advice[0].find(c.warning), std::string::npos) << advice[0];
+        EXPECT_EQ(advice[0].rfind("x: ", 0), 0u) << advice[0];
+    }
+    // The checker says so and fails.
+    fs::path dir = TempDir("advice");
+    std::ofstream(dir / "score.txt") << cases[1].text;
+    auto [out, status] = RunCommand(std::string(COOKIE_BINARY) + " --check-level '" + (dir / "score.txt").string() + "'");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("warning: " + (dir / "score.txt").string() + ": \"target_1\" is a score target"), std::string::npos)
+        << out;
     fs::remove_all(dir);
 }

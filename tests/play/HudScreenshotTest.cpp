@@ -3,6 +3,9 @@
 // board of any shipped level.
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 
 #include "PlayFrame.h"
@@ -28,6 +31,8 @@ struct PixelBox {
         return x0 >= o.x0 - slack && x1 <= o.x1 + slack && y0 >= o.y0 - slack && y1 <= o.y1 + slack;
     }
 };
+
+namespace fs = std::filesystem;
 
 class HudScreenshotTest : public playtest::PlayFrame {
 protected:
@@ -124,15 +129,26 @@ TEST_F(HudScreenshotTest, ALevelWithFourTargetsShowsEverySlotAndTheBoardStaysCle
 }
 
 TEST_F(HudScreenshotTest, TheDisplayNeverCoversTheBoardOfAShippedLevel) {
-    for (int number : {1, 2, 3, 999}) {
+    // Level 0 here: a level whose only target is a score, which no slot counts.
+    fs::path scoreOnly = fs::temp_directory_path() / ("cookie-score-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(scoreOnly) << "target_1: 1,2500\n\n?. ?. ?. ?. ?. ?. ?.\n?. ?. ?. ?. ?. ?. ?.\n?. ?. ?. ?. ?. ?. ?.\n"
+                                "?. ?. ?. ?. ?. ?. ?.\n?. ?. ?. ?. ?. ?. ?.\n?. ?. ?. ?. ?. ?. ?.\n";
+    for (int number : {1, 2, 3, 999, 0}) {
         SCOPED_TRACE("level " + std::to_string(number));
-        Play(number, 3);
+        if (number == 0) {
+            std::string error;
+            engine.random().Seed(3);
+            ASSERT_TRUE(console.LoadFile(scoreOnly, error)) << error;
+            ASSERT_TRUE(console.Settle(error)) << error;
+        } else {
+            Play(number, 3);
+        }
         PixelBox hud = Box(*board().UITarget->gameObject());
         hud.y0 = std::min(hud.y0, Box(*board().UITop->gameObject()).y0);
         EXPECT_LT(BoardTop() + 8, hud.y0);
         // The slots in use sit inside the panel, centred.
         UITarget& panel = *board().UITarget;
-        EXPECT_EQ(number == 2, !panel.target1->gameObject()->parent()->activeInHierarchy());
+        EXPECT_EQ(number == 0, !panel.target1->gameObject()->parent()->activeInHierarchy());
         PixelBox panelBox = Box(*panel.gameObject());
         int left = INT_MAX, right = INT_MIN;
         for (eng::UIImage* p : {panel.target1.get(), panel.target2.get(), panel.target3.get(), panel.target4.get()}) {
@@ -142,12 +158,13 @@ TEST_F(HudScreenshotTest, TheDisplayNeverCoversTheBoardOfAShippedLevel) {
             EXPECT_TRUE(b.Inside(panelBox, 0));
             left = std::min(left, b.x0), right = std::max(right, b.x1);
         }
-        // A level without counted targets (level 2 wants a score) shows no empty panel.
+        // A level without counted targets (one that wants a score) shows no empty panel.
         EXPECT_EQ(panel.gameObject()->GetComponent<eng::UIImage>()->enabled(), left <= right);
         if (left <= right) {
             EXPECT_NEAR((left + right) / 2, (panelBox.x0 + panelBox.x1) / 2, 3);
         }
     }
+    fs::remove(scoreOnly);
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST_F(ScreensTest, SettingsPopupHoldsTheBoardAndItsCloseMapAndReplayActOnIt) {
     Click("Settings");
     Click("SettingsPopup(Clone)/Replay");
     EXPECT_EQ(engine.activeScene(), "Map");
-    EXPECT_EQ(Configure::instance->autoPopup, 1) << "the map reopens the level it came from";
+    console.Step(0.6);
+    EXPECT_EQ(Configure::instance->autoPopup, 0) << "taken by the map";
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"LevelPopup(Clone)"})) << "the map reopens the level it came from";
 }
 
 TEST_F(ScreensTest, BackKeyClosesTheTopmostPopupElseAsksBeforeLeaving) {
@@ -115,7 +117,7 @@ TEST_F(ScreensTest, SplashScreenDrawsItsArtAndOffersTheTouchOnceReady) {
     // A touch anywhere goes to the map.
     Click("TouchStart");
     EXPECT_EQ(engine.activeScene(), "Map");
-    EXPECT_NE(console.FindButton("Play"), nullptr);
+    EXPECT_NE(console.FindButton("Level 1"), nullptr);
 }
 
 TEST_F(ScreensTest, APopupOverThePlaySceneDrawsItsPanelAboveTheDimmedBoardAndButtons) {

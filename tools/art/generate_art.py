@@ -26,6 +26,7 @@ import hud  # noqa: E402
 import icon  # noqa: E402
 import items  # noqa: E402
 import levelend  # noqa: E402
+import mapscene  # noqa: E402
 import pieces  # noqa: E402
 import scenes  # noqa: E402
 import screens  # noqa: E402
@@ -113,6 +114,7 @@ def catalogue():
     out.update(screens.pictures())
     out.update(boosters.pictures())
     out.update(levelend.pictures())
+    out.update(mapscene.pictures())
     for cake in range(1, 4):
         for stage in range(1, 5):
             out["Cakes/cake_%d_%d" % (cake, stage)] = piece(scenes.cake, cake, stage)

@@ -1,6 +1,7 @@
 // The map's begin-booster hints of levels 10, 20 and 23 point into the level popup:
 // on the reference screen the hint's arrow stands just over its booster's slot,
-// the slot usable, through the arrow's whole bob; and a picture of each.
+// the slot usable, through the arrow's whole bob, and pressing the slot ends the
+// hint; and a picture of each.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -84,7 +85,9 @@ TEST_F(BeginBoosterHintPlacementTest, TheMapHintOfLevelsTenTwentyAndTwentyThreeP
         Render();
         std::string png = "map-level" + std::to_string(c.level) + "-begin-hint.png";
         EXPECT_TRUE(target.SavePng(std::filesystem::path(COOKIE_BINARY).parent_path() / png, error)) << error;
-        ASSERT_TRUE(console.Click("LevelPopup(Clone)/Close", error)) << error;
-        console.Step(1);
+        // Pressing the slot pointed at ends the hint (with no stock it offers the booster).
+        ASSERT_TRUE(console.Click(std::string("LevelPopup(Clone)/") + c.slot, error)) << error;
+        console.Step(0.3);
+        EXPECT_FALSE(help->gameObject()->activeInHierarchy()) << "the hint stays after its slot was pressed";
     }
 }

@@ -240,6 +240,38 @@ for lv, steps in HELP_STEPS.items():
     for st in range(1, steps + 1):
         help_panel(lv, st)
 
+# The begin-booster hints of the map: a card over the level popup's stars and target
+# (as wide as the popup, so it stays on the screen), and an arrow over the slot of the
+# booster the hint is about: level 10 unlocks the rainbow; 20 and 23 recall the five
+# moves and the bomb. Units are the map camera's, 128 pixels a unit on the reference
+# 720 x 1280 screen; the popup's slots (tools/map_templates.py) sit 175 canvas units
+# apart, 90 below its centre, 150 square. The map raises the card 1.55 units; it comes
+# down a little more to cover the target's text down to "Pick your boosters".
+BEGIN_SLOT = {10: 2, 20: 1, 23: 3}
+BEGIN_CARD_RAISE = 1.55
+BEGIN_CARD_SHIFT = -0.2
+MAP_PPU = 128.0
+BEGIN_CARD = (4.84, 2.42)
+BEGIN_ARROW = (0.55, 0.75)
+
+
+def begin_help_panel(level):
+    path = "Prefabs/PlayScene/Help/Level%dBeginStep1" % level
+    slot = BEGIN_SLOT[level]
+    x, top = (slot - 2) * 175 / MAP_PPU, (-90 + 75) / MAP_PPU
+    # The arrow bobs a unit down (HelpPopup); at the bottom its point is just inside the slot.
+    lowest = top - 30 / MAP_PPU + BEGIN_ARROW[1] / 2
+    arrow = {"name": "Arrow", "position": [round(x, 3), round(lowest + 1 - BEGIN_CARD_RAISE - BEGIN_CARD_SHIFT, 3), 0],
+             "components": [{"type": "SpriteRenderer", "sprite": SCREENS + "help_arrow", "sortingLayer": "UI",
+                             "order": 51, "size": list(BEGIN_ARROW)}]}
+    templates[path] = {"position": [0, BEGIN_CARD_SHIFT, 0],
+                       "components": [sprite(path, "UI", 50, BEGIN_CARD), {"type": "HelpPopup"}],
+                       "children": [arrow]}
+
+
+for lv in BEGIN_SLOT:
+    begin_help_panel(lv)
+
 # --- pictures loaded by path: the cakes, and the level editor's tile pictures (PNG)
 for n in CAKES:
     for stage in range(1, 5):

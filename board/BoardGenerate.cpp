@@ -12,6 +12,8 @@
 #include "core/LevelLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
 
 namespace {
 // The component a template should carry; added when the template lacks it.
@@ -24,6 +26,69 @@ T* Record(eng::GameObject* obj) {
 template <class T>
 T LayerAt(const std::vector<T>& layer, int cell) {
     return cell >= 0 && size_t(cell) < layer.size() ? layer[size_t(cell)] : T{};
+}
+
+// The frame's pieces reach a little into the cells they close (and, at an inner
+// corner, into the corner of the cell beyond). A cell's mask leaves them out, with
+// a hair more so the rounding to pixels never lands on the frame: otherwise a
+// moving piece is drawn over the frame.
+constexpr float kFrameGap = 0.01f;
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+// `a` without `b`, as up to four boxes that do not overlap.
+void Subtract(const Box& a, const Box& b, std::vector<Box>& out) {
+    if (b.x1 <= a.x0 || b.x0 >= a.x1 || b.y1 <= a.y0 || b.y0 >= a.y1) {
+        out.push_back(a);
+        return;
+    }
+    float mx0 = std::max(a.x0, b.x0), mx1 = std::min(a.x1, b.x1);
+    if (b.x0 > a.x0) out.push_back({a.x0, a.y0, b.x0, a.y1});
+    if (b.x1 < a.x1) out.push_back({b.x1, a.y0, a.x1, a.y1});
+    if (b.y0 > a.y0) out.push_back({mx0, a.y0, mx1, b.y0});
+    if (b.y1 < a.y1) out.push_back({mx0, b.y1, mx1, a.y1});
+}
+
+void KeepMaskOffTheFrame(eng::GameObject& mask, const Board& board, const Node& node) {
+    auto* m = mask.GetComponent<eng::SpriteMask>();
+    if (!m) return;
+    eng::Vec3 at = mask.position();
+    std::vector<Box> parts{{at.x - m->size.x * 0.5f, at.y - m->size.y * 0.5f, at.x + m->size.x * 0.5f,
+                            at.y + m->size.y * 0.5f}};
+    for (int di = -1; di <= 1; ++di)
+        for (int dj = -1; dj <= 1; ++dj) {
+            const Node* n = board.GetNode(node.i + di, node.j + dj);
+            const Tile* tile = n ? n->tile.get() : nullptr;
+            if (!tile) continue;
+            // The tile's children are its border pieces.
+            for (auto* sr : tile->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>()) {
+                if (sr->gameObject() == tile->gameObject()) continue;
+                eng::Vec3 c = sr->gameObject()->position(), s = sr->gameObject()->lossyScale();
+                float hx = sr->size.x * std::abs(s.x) * 0.5f + kFrameGap, hy = sr->size.y * std::abs(s.y) * 0.5f + kFrameGap;
+                Box piece{c.x - hx, c.y - hy, c.x + hx, c.y + hy};
+                std::vector<Box> left;
+                for (const Box& p : parts) Subtract(p, piece, left);
+                parts = std::move(left);
+            }
+        }
+    std::erase_if(parts, [](const Box& p) { return p.x1 - p.x0 < 1e-4f || p.y1 - p.y0 < 1e-4f; });
+    if (parts.empty()) {
+        m->enabled = false;
+        return;
+    }
+    for (size_t k = 0; k < parts.size(); ++k) {
+        eng::SpriteMask* part = k == 0 ? m : mask.AddComponent<eng::SpriteMask>();
+        if (k > 0) {
+            part->sortingLayerName = m->sortingLayerName;
+            part->backSortingOrder = m->backSortingOrder;
+            part->frontSortingOrder = m->frontSortingOrder;
+        }
+        const Box& p = parts[k];
+        part->size = {p.x1 - p.x0, p.y1 - p.y0};
+        part->offset = {(p.x0 + p.x1) * 0.5f - at.x, (p.y0 + p.y1) * 0.5f - at.y};
+    }
 }
 }  // namespace
 
@@ -118,6 +183,7 @@ void Board::GenerateItemLayer() {
             if (!mask) continue;
             mask->name = "Mask";
             mask->SetLocalPosition(NodeLocalPosition(i, j));
+            KeepMaskOffTheFrame(*mask, *this, *node);
         }
 }
 

@@ -1,6 +1,8 @@
 // What a piece does when its destruction starts: a sound, the cells its kind of
 // explosion destroys, and the effects that show it. Pieces are destroyed before
 // the effects are placed; a type without a picture of its own skips the picture.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "board/Board.h"
@@ -54,12 +56,40 @@ std::optional<Span> LineSpan(const Item& piece, bool column) {
     return Span{(pa + pz) * 0.5f, float(last - first + 1) * Board::NodeSize()};
 }
 
+// Where a diagonal beam of `node` runs (`slope` 1: down to the right, the beam
+// turned 45 degrees; -1: down to the left): between the first and the last cell of
+// that diagonal that is not a hole, its square ends `width` wide kept inside those
+// cells, short of the frame that reaches into them.
+std::optional<Span> DiagonalSpan(const Item& piece, int slope, float width) {
+    const Board* b = piece.board.get();
+    const Node* here = piece.node.get();
+    if (!b || !here) return std::nullopt;
+    const Node* first = nullptr;
+    const Node* last = nullptr;
+    int steps = 0;
+    for (int k = -(b->Rows() + b->Columns()); k <= b->Rows() + b->Columns(); ++k) {
+        const Node* n = b->GetNode(here->i + k, here->j + slope * k);
+        if (!n || !n->tile || n->tile->type == TILE_TYPE::NONE) continue;
+        if (!first) first = n;
+        if (last) steps += std::abs(n->i - last->i);
+        last = n;
+    }
+    if (!first) return std::nullopt;
+    constexpr float kFrameHalfWidth = 0.08f;
+    const float inside = first->tile->borderPosition - kFrameHalfWidth;
+    // From an end cell's centre along the diagonal, until a corner of the square end
+    // meets the cell's inner edge.
+    const float reach = std::max(0.0f, inside * std::sqrt(2.0f) - width * 0.5f);
+    eng::Vec3 pa = first->tile->gameObject()->position(), pz = last->tile->gameObject()->position();
+    return Span{(pa + pz) * 0.5f, float(steps) * Board::NodeSize() * std::sqrt(2.0f) + 2 * reach};
+}
+
 // A stripe animation is a new object, not a pooled one; it removes itself when its
 // sweep is over. A beam along a line (`line` set) covers exactly that line.
-void ShowStripe(const std::string& path, eng::Vec3 position, float rotation, std::optional<Span> line = {}) {
-    if (path.empty() || !eng::Engine::hasCurrent()) return;
+eng::GameObject* ShowStripe(const std::string& path, eng::Vec3 position, float rotation, std::optional<Span> line = {}) {
+    if (path.empty() || !eng::Engine::hasCurrent()) return nullptr;
     eng::GameObject* stripe = eng::Engine::current().Instantiate(path);
-    if (!stripe) return;
+    if (!stripe) return nullptr;
     if (line) {
         position = line->centre;
         if (auto* sprite = stripe->GetComponentInChildren<eng::SpriteRenderer>(true)) sprite->size.y = line->length;
@@ -71,6 +101,18 @@ void ShowStripe(const std::string& path, eng::Vec3 position, float rotation, std
                         {.time = kStripeSeconds, .easetype = eng::EaseType::linear, .oncomplete = [h] {
                              if (eng::GameObject* g = h.get()) eng::Destroy(g);
                          }});
+    return stripe;
+}
+
+// A beam along a diagonal of `piece` (`slope` as DiagonalSpan's), fitted to it.
+void ShowDiagonalStripe(const std::string& path, const Item& piece, int slope) {
+    eng::GameObject* stripe = ShowStripe(path, piece.gameObject()->position(), 45.0f * float(slope));
+    auto* sprite = stripe ? stripe->GetComponentInChildren<eng::SpriteRenderer>(true) : nullptr;
+    if (!sprite) return;
+    if (auto span = DiagonalSpan(piece, slope, sprite->size.x)) {
+        stripe->SetPosition(AtEffectDepth(span->centre));
+        sprite->size.y = span->length;
+    }
 }
 
 // The colour whose pictures a piece of `type` shows when `kind` says it is one of
@@ -124,10 +166,9 @@ void Item::XBreakerExplosion() {
     XBreakerDestroy();
     int c = ColourIf(IsXBreaker(type), type);
     if (c == 0) return;
-    eng::Vec3 at = gameObject()->position();
-    ShowPooledEffect(StripedEffect(c), at);
-    ShowStripe(StripeAnimation(c), at, 45);
-    ShowStripe(StripeAnimation(c), at, -45);
+    ShowPooledEffect(StripedEffect(c), gameObject()->position());
+    ShowDiagonalStripe(StripeAnimation(c), *this, 1);
+    ShowDiagonalStripe(StripeAnimation(c), *this, -1);
 }
 
 void Item::ColumnBreakerExplosion() {

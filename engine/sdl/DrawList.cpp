@@ -111,7 +111,9 @@ void DrawList::WalkWorld(const GameObject& g, const Affine2& world, bool inCanva
             if (!hasCamera_ || !mask->enabled) continue;
             Affine2 m = worldToScreen_ * world;
             Vec2 h{mask->size.x * 0.5f, mask->size.y * 0.5f};
-            Vec2 c[4] = {m.Apply({-h.x, -h.y}), m.Apply({h.x, -h.y}), m.Apply({h.x, h.y}), m.Apply({-h.x, h.y})};
+            Vec2 o = mask->offset;
+            Vec2 c[4] = {m.Apply({o.x - h.x, o.y - h.y}), m.Apply({o.x + h.x, o.y - h.y}), m.Apply({o.x + h.x, o.y + h.y}),
+                         m.Apply({o.x - h.x, o.y + h.y})};
             RawMask r{mask->sortingLayerIndex(), mask->backSortingOrder, mask->frontSortingOrder,
                       c[0].x, c[0].y, c[0].x, c[0].y};
             for (auto& p : c) {

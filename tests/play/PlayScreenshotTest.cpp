@@ -336,3 +336,67 @@ TEST_F(PlayScreenshotTest, APieceSlidingPastAnInnerCornerStaysUnderTheFrame) {
     }
 }
 }  // namespace
+
+namespace {
+// In play: a refill of level 999 slides pieces from (0, 2) down to (1, 1) past the
+// inner corner of the frame at the hole (0, 1). In no frame of the slide does a
+// piece cover the frame there.
+TEST_F(PlayScreenshotTest, PiecesSlidingPastAnInnerCornerInPlayStayUnderTheFrame) {
+    Play(999, 11);
+    Board& board = *console.board();
+    ASSERT_EQ(board.GetNode(0, 1)->tile->type, TILE_TYPE::NONE);
+    std::vector<eng::SpriteRenderer*> frame;
+    for (auto& n : board.nodes)
+        for (auto* sr : n->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>())
+            if (sr->sprite.find("TileLayer/Top/") != std::string::npos ||
+                sr->sprite.find("TileLayer/Bottom/") != std::string::npos ||
+                sr->sprite.find("TileLayer/Left/") != std::string::npos ||
+                sr->sprite.find("TileLayer/Right/") != std::string::npos)
+                frame.push_back(sr);
+    ASSERT_FALSE(frame.empty());
+    // The rainbow at (2, 4) swapped with the orange above it clears every orange,
+    // (0, 2) and (1, 1) among them.
+    std::string error;
+    ASSERT_TRUE(console.Drag(2, 4, app::PlayConsole::Direction::up, error)) << error;
+    // The corner between (0, 1), (0, 2) and (1, 1), and the screen square round it.
+    eng::Vec3 corner = (board.GetNode(0, 2)->tile->gameObject()->position() +
+                        board.GetNode(1, 1)->tile->gameObject()->position()) * 0.5f;
+    eng::Vec2 c = Screen(corner);
+    int r = int(ppu() * 0.6f);
+    auto grab = [&] {
+        Render();
+        std::vector<eng::Rgba> px;
+        for (int y = int(c.y) - r; y <= int(c.y) + r; ++y)
+            for (int x = int(c.x) - r; x <= int(c.x) + r; ++x) px.push_back(target.GamePixel(x, y));
+        return px;
+    };
+    int near = 0, worst = 0, worstFrame = -1;
+    for (int f = 0; f < 150; ++f) {
+        console.Step(1.0 / 60);
+        std::vector<eng::SpriteRenderer*> pieces;
+        for (Item* item : board.GetListItems()) {
+            if (!item) continue;
+            eng::Vec3 p = item->gameObject()->position();
+            if (std::abs(p.x - corner.x) > 1 || std::abs(p.y - corner.y) > 1) continue;
+            if (auto* sr = item->gameObject()->GetComponentInChildren<eng::SpriteRenderer>()) pieces.push_back(sr);
+        }
+        if (pieces.empty()) continue;
+        ++near;
+        auto all = grab();
+        for (auto* sr : pieces) sr->enabled = false;
+        auto noPiece = grab();
+        for (auto* sr : frame) sr->enabled = false;
+        auto bare = grab();
+        for (auto* sr : frame) sr->enabled = true;
+        for (auto* sr : pieces) sr->enabled = true;
+        // Wherever the frame shows, even its anti-aliased edge, hiding the pieces
+        // changes nothing.
+        int over = 0;
+        for (size_t k = 0; k < all.size(); ++k)
+            if (Distance(noPiece[k], bare[k]) >= 16 && Distance(all[k], noPiece[k]) > 8) ++over;
+        if (over > worst) worst = over, worstFrame = f;
+    }
+    EXPECT_GT(near, 0) << "no piece came near the corner";
+    EXPECT_EQ(worst, 0) << "a piece covers the frame in " << worst << " pixels (frame " << worstFrame << ")";
+}
+}  // namespace

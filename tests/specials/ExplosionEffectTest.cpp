@@ -107,6 +107,9 @@ TEST_P(ExplosionEffectTest, SoundPooledEffectAndStripes) {
     }
     Step(0.25);
     EXPECT_EQ(Stripes().size(), c.stripes.size()) << "still there while they sweep";
+    stripes = Stripes();
+    for (size_t k = 0; k < stripes.size() && k < c.stripes.size(); ++k)
+        EXPECT_EQ(stripes[k]->localRotation(), c.stripes[k].rotation) << "the sweep keeps the beam along its line";
     Step(0.2);
     EXPECT_TRUE(Stripes().empty()) << "stripe animations are removed once faded, before the refill lands";
     Step(0.4);
@@ -144,6 +147,60 @@ TEST_F(BeamTest, ABeamCoversItsLineAndStaysInsideTheBoard) {
         eng::Vec3 mid = (first + last) * 0.5f;
         eng::Vec3 p = stripes[0]->position();
         EXPECT_TRUE(Near({p.x, p.y, 0}, {mid.x, mid.y, 0}));
+        Step(1);
+    }
+}
+
+// An X breaker's two beams cover their diagonals from the first to the last cell
+// that is not a hole, and every corner of each beam lies on a cell, short of the
+// frame that reaches into the cells at the board's edge.
+TEST_F(BeamTest, DiagonalBeamsCoverTheirDiagonalsAndStayInsideTheFrame) {
+    struct Case {
+        int i, j;
+        Cells holes;
+    } cases[] = {{0, 0, {}}, {0, 3, {}}, {3, 3, {}}, {5, 1, {}}, {6, 6, {}},
+                 {3, 3, {{{6, 6}, "##"}, {{0, 6}, "##"}, {{1, 1}, "##"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x breaker at " << c.i << "," << c.j << " with " << c.holes.size() << " holes");
+        Cells cells = c.holes;
+        cells[{c.i, c.j}] = "x";
+        Play(Grid(7, 7, cells));
+        Item* piece = At(c.i, c.j);
+        ASSERT_NE(piece, nullptr);
+        piece->Destroy(false);
+        Frame();
+        auto stripes = Stripes();
+        ASSERT_EQ(stripes.size(), 2u);
+        const float inside = Tile{}.borderPosition - 0.08f + 1e-3f;
+        for (eng::GameObject* stripe : stripes) {
+            auto* sprite = stripe->GetComponent<eng::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            float rotation = stripe->localRotation();
+            int slope = rotation > 0 ? 1 : -1;  // 45: down to the right
+            eng::Vec3 along = eng::RotateZ({0, 1, 0}, rotation), across = eng::RotateZ({1, 0, 0}, rotation);
+            eng::Vec3 centre = stripe->position();
+            float half = sprite->size.y * 0.5f, width = sprite->size.x * 0.5f;
+            for (float a : {-half, half})
+                for (float w : {-width, width}) {
+                    eng::Vec3 corner = centre + along * a + across * w;
+                    bool onCell = false;
+                    for (auto& n : board().nodes)
+                        if (n && n->tile && n->tile->type != TILE_TYPE::NONE) {
+                            eng::Vec3 p = n->tile->gameObject()->position();
+                            onCell |= std::abs(corner.x - p.x) <= inside && std::abs(corner.y - p.y) <= inside;
+                        }
+                    EXPECT_TRUE(onCell) << "a corner of the beam turned " << rotation << " lies off the cells at "
+                                        << corner.x << "," << corner.y;
+                }
+            for (int k = -7; k <= 7; ++k) {
+                Node* n = board().GetNode(c.i + k, c.j + slope * k);
+                if (!n || !n->tile || n->tile->type == TILE_TYPE::NONE) continue;
+                eng::Vec3 d = n->tile->gameObject()->position() - centre;
+                float on = d.x * along.x + d.y * along.y, off = d.x * across.x + d.y * across.y;
+                EXPECT_NEAR(off, 0, 1e-3f);
+                EXPECT_LE(std::abs(on), half) << "the beam turned " << rotation << " misses " << n->i << "," << n->j;
+            }
+        }
         Step(1);
     }
 }

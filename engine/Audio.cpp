@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "AtomicFile.h"
 #include "Engine.h"
 #include "GameObject.h"
 #include "Log.h"
@@ -39,44 +40,67 @@ AudioState& S() {
 
 // --- clips
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(std::string path, std::vector<uint8_t> bytes, std::string& error) {
-    const uint8_t* d = bytes.data();
-    size_t n = bytes.size();
-    if (n < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
-        return error = "not a RIFF/WAVE file", nullptr;
+namespace {
+
+// Walks a WAV file's chunks for its length; `read(offset, n, out)` copies up to n
+// bytes at offset and returns how many it copied. `total` is the file's size.
+using ReadAt = std::function<size_t(uint64_t, size_t, uint8_t*)>;
+
+bool ParseWav(const ReadAt& read, uint64_t total, float& length, std::string& error) {
+    uint8_t head[16];
+    if (total < 12 || read(0, 12, head) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
+        return error = "not a RIFF/WAVE file", false;
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
     bool haveFmt = false;
     uint64_t dataSize = 0;
     bool haveData = false;
-    size_t pos = 12;
-    while (pos + 8 <= n) {
-        uint32_t size = U32(d + pos + 4);
-        const uint8_t* body = d + pos + 8;
-        size_t avail = n - pos - 8;
-        if (std::memcmp(d + pos, "fmt ", 4) == 0) {
-            if (size < 16 || size > avail) return error = "broken fmt chunk", nullptr;
+    uint64_t pos = 12;
+    while (pos + 8 <= total) {
+        if (read(pos, 8, head) != 8) return error = "cannot read the file", false;
+        uint32_t size = U32(head + 4);
+        uint64_t avail = total - pos - 8;
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            if (size < 16 || size > avail) return error = "broken fmt chunk", false;
+            uint8_t body[16];
+            if (read(pos + 8, 16, body) != 16) return error = "cannot read the file", false;
             format = U16(body);
             channels = U16(body + 2);
             rate = U32(body + 4);
             bits = U16(body + 14);
             haveFmt = true;
-        } else if (std::memcmp(d + pos, "data", 4) == 0) {
-            if (size > avail) return error = "data chunk runs past the end of the file", nullptr;
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            if (size > avail) return error = "data chunk runs past the end of the file", false;
             dataSize = size;
             haveData = true;
         }
-        pos += 8 + size_t(size) + (size & 1u);
+        pos += 8 + uint64_t(size) + (size & 1u);
         if (haveFmt && haveData) break;
     }
-    if (!haveFmt) return error = "no fmt chunk", nullptr;
-    if (!haveData) return error = "no data chunk", nullptr;
-    if (format != 1 && format != 3) return error = "not PCM (format " + std::to_string(format) + ")", nullptr;
+    if (!haveFmt) return error = "no fmt chunk", false;
+    if (!haveData) return error = "no data chunk", false;
+    if (format != 1 && format != 3) return error = "not PCM (format " + std::to_string(format) + ")", false;
     if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return error = "unsupported sample layout", nullptr;
+        return error = "unsupported sample layout", false;
+    length = float(double(dataSize) / (double(channels) * (bits / 8) * rate));
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string path, std::vector<uint8_t> bytes, std::string& error) {
+    auto fromBytes = [&](uint64_t at, size_t n, uint8_t* out) -> size_t {
+        if (at >= bytes.size()) return 0;
+        n = size_t(std::min<uint64_t>(n, bytes.size() - at));
+        std::memcpy(out, bytes.data() + at, n);
+        return n;
+    };
+    float length = 0;
+    if (!ParseWav(fromBytes, bytes.size(), length, error)) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->path = std::move(path);
-    clip->length = float(double(dataSize) / (double(channels) * (bits / 8) * rate));
+    clip->length = length;
     clip->bytes = std::move(bytes);
     clip->id = S().nextClipId++;
     return clip;
@@ -87,11 +111,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     if (auto it = clips.find(path); it != clips.end()) return it->second;
     std::shared_ptr<AudioClip> clip;
     if (auto file = Resources::Resolve(path, {".wav"})) {
+        // Only the header is read now: the driver decodes (or streams) the file
+        // itself when the clip first plays, so no sound's bytes sit in memory.
         std::string err;
-        auto text = ReadWholeFile(*file, &err, kMaxClipBytes);
-        if (text) clip = FromWav(std::string(path), std::vector<uint8_t>(text->begin(), text->end()), err);
-        if (clip) clip->file = *file;
-        else Log::Error(Str("sound ", file->string(), ": ", err));
+        std::error_code ec;
+        uint64_t total = std::filesystem::file_size(*file, ec);
+        std::ifstream in(*file, std::ios::binary);
+        auto fromFile = [&](uint64_t at, size_t n, uint8_t* out) -> size_t {
+            in.clear();
+            in.seekg(std::streamoff(at));
+            in.read(reinterpret_cast<char*>(out), std::streamsize(n));
+            return size_t(std::max<std::streamsize>(in.gcount(), 0));
+        };
+        float length = 0;
+        if (ec || !in) err = "cannot read the file";
+        else if (total > kMaxClipBytes) err = "larger than " + std::to_string(kMaxClipBytes >> 20) + " MiB";
+        else if (ParseWav(fromFile, total, length, err)) {
+            clip = std::make_shared<AudioClip>();
+            clip->path = std::string(path);
+            clip->file = *file;
+            clip->length = length;
+            clip->id = S().nextClipId++;
+        }
+        if (!clip) Log::Error(Str("sound ", file->string(), ": ", err));
     } else {
         Log::Warning(Str("sound \"", path, "\" not found"));
     }

@@ -10,12 +10,13 @@
 
 namespace eng {
 
-// A sound loaded by resource path ("Sounds/swap" -> Sounds/swap.wav). The bytes
-// stay with the clip; the driver decodes them the first time it plays the clip.
+// A sound loaded by resource path ("Sounds/swap" -> Sounds/swap.wav). Loading
+// reads only the header; the driver decodes the file the first time it plays the
+// clip (or streams it, for long ones). A clip made from bytes keeps them instead.
 struct AudioClip {
     std::string path;        // resource path
-    std::filesystem::path file;
-    std::vector<uint8_t> bytes;
+    std::filesystem::path file;  // empty for a clip made from bytes
+    std::vector<uint8_t> bytes;  // empty for a clip loaded from a file
     float length = 0;        // seconds
     uint64_t id = 0;         // unique per loaded clip, for driver caches
 

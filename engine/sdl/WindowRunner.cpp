@@ -109,12 +109,15 @@ bool StartVideo(std::string& error) {
     }
     return true;
 }
+
+// A successful check leaves the video up for the window run that follows: a
+// second connection to the display costs tens of milliseconds of the start.
+bool videoHeld = false;
 }  // namespace
 
 bool CanOpenWindow(std::string& error) {
-    if (!StartVideo(error)) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return true;
+    if (!videoHeld) videoHeld = StartVideo(error);
+    return videoHeld;
 }
 
 int RunWindow(Engine& engine, const WindowOptions& o) {
@@ -124,10 +127,11 @@ int RunWindow(Engine& engine, const WindowOptions& o) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    if (!StartVideo(err)) {
+    if (!videoHeld && !StartVideo(err)) {
         Log::Error(err);
         return 1;
     }
+    videoHeld = false;  // this run quits it at the end
     int code = 0;
     {
         Window win;

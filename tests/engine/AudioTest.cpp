@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,51 @@ TEST(AudioClipTest, ReadsLengthAndRejectsWhatIsNotPcmWav) {
         EXPECT_FALSE(AudioClip::FromWav("x", c.bytes, err)) << c.what;
         EXPECT_FALSE(err.empty()) << c.what;
     }
+}
+
+// Loading reads only a file's header, walking its chunks on disk: the same faults
+// are caught as from bytes, and a good file keeps no bytes in memory.
+TEST(AudioClipTest, LoadReadsTheHeaderFromTheFileAndRejectsBrokenOnes) {
+    auto dir = std::filesystem::temp_directory_path() / ("cookie-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Sounds");
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / "Sounds" / (name + ".wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    // A LIST chunk before fmt and data, as some editors write.
+    auto tagged = Wav(0.25);
+    std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 5, 0, 0, 0, 'I', 'N', 'F', 'O', '!', 0};
+    tagged.insert(tagged.begin() + 12, list.begin(), list.end());
+    auto truncated = Wav(0.5);
+    truncated.erase(truncated.end() - 10, truncated.end());
+    auto noData = Wav(0.1);
+    std::memcpy(noData.data() + 36, "junk", 4);
+    write("good", Wav(0.5));
+    write("tagged", tagged);
+    write("empty", {});
+    write("truncated", truncated);
+    write("nodata", noData);
+    write("compressed", Wav(0.1, 2));
+    auto oldRoot = Resources::root();
+    Resources::SetRoot(dir);
+    AudioClip::ClearCache();
+
+    auto good = AudioClip::Load("Sounds/good");
+    ASSERT_TRUE(good);
+    EXPECT_NEAR(good->length, 0.5f, 1e-4);
+    EXPECT_TRUE(good->bytes.empty());
+    EXPECT_EQ(good->file, dir / "Sounds" / "good.wav");
+    auto tag = AudioClip::Load("Sounds/tagged");
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(tag->length, 0.25f, 1e-4);
+    Log::SetQuiet(true);
+    for (const char* bad : {"empty", "truncated", "nodata", "compressed"})
+        EXPECT_FALSE(AudioClip::Load(std::string("Sounds/") + bad)) << bad;
+    Log::SetQuiet(false);
+
+    Resources::SetRoot(oldRoot);
+    AudioClip::ClearCache();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AudioClipTest, GeneratedSoundsResolveAfterTheAssetFolder) {

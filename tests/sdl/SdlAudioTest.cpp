@@ -54,6 +54,31 @@ TEST(SdlAudioTest, PlaysStopsAndFallsBackToTheRecorder) {
     }
     EXPECT_GE(sounds, 40);
 
+    // The tune streams: it holds no bytes, plays, takes volume and stops; a second
+    // long loop while it plays is decoded whole and plays beside it.
+    auto tune = AudioClip::Load("Sounds/background");
+    ASSERT_TRUE(tune);
+    EXPECT_TRUE(tune->bytes.empty());
+    auto* music = engine.CreateObject("m")->AddComponent<AudioSource>();
+    music->clip = tune;
+    music->loop = true;
+    music->Play();
+    EXPECT_TRUE(music->isPlaying());
+    music->SetVolume(0.2f);
+    EXPECT_TRUE(music->isPlaying());
+    auto* other = engine.CreateObject("o")->AddComponent<AudioSource>();
+    other->clip = tune;
+    other->loop = true;
+    other->Play();
+    EXPECT_TRUE(other->isPlaying());
+    music->Play();  // a restart frees the stream and takes it again
+    EXPECT_TRUE(music->isPlaying());
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(other->isPlaying());
+    other->Stop();
+    EXPECT_FALSE(other->isPlaying());
+
     src->Play();
     SdlAudio::Shutdown();
     EXPECT_NE(Audio::recorder(), nullptr);

@@ -124,7 +124,7 @@ void UILevelPopup::Start() {
             Show(s.tick, false);
             Show(s.locked, false);
         } else {
-            if (eng::UIText* n = s.number.get()) n->text = "0";
+            if (eng::UIText* n = s.number.get()) n->text = std::to_string(0);  // a literal here trips GCC 12's false -Wrestrict
             Show(s.badge, false);
             Show(s.add, false);
             Show(s.tick, false);

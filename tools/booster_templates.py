@@ -7,12 +7,14 @@ the 720 x 1280 reference screen.
     python3 tools/booster_templates.py
 
 The pictures it names are made by tools/art/generate_art.py (tools/art/boosters.py)."""
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+from screen_templates import INK, image, node, press_animation, rect, write_templates  # noqa: E402
+
 UI = "Sprites/Prefabs/PlayScene/UI/"
-INK = [0.36, 0.13, 0.30, 1]
 
 BAR_W, BAR_H = 560, 132
 BAR_X, BAR_Y = 146 + BAR_W / 2, 76      # left edge clear of the settings button (x 24..128)
@@ -24,31 +26,6 @@ KINDS = [("SingleBooster", "Single", "SingleBoosterPopup"),
          ("ColumnBooster", "Column", "ColumnBoosterPopup"),
          ("RainbowBooster", "Rainbow", "RainbowBoosterPopup"),
          ("OvenBooster", "Oven", "OvenBoosterPopup")]
-
-
-def rect(size, anchor=None):
-    r = {"type": "RectTransform", "size": list(size)}
-    if anchor:
-        r["anchor"] = list(anchor)
-    return r
-
-
-def node(name, pos=(0, 0), components=(), children=(), active=True):
-    n = {"name": name, "position": [pos[0], pos[1], 0], "components": list(components)}
-    if children:
-        n["children"] = list(children)
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(sprite, touch=False):
-    return {"type": "UIImage", "sprite": sprite, "raycastTarget": touch}
-
-
-def press_animation():
-    return {"type": "Animator", "states": {"Pressed": {"tracks": [
-        {"property": "scale", "keys": [[0, 1, 1], [0.05, 0.9, 0.9], [0.15, 1.04, 1.04], [0.22, 1, 1]]}]}}}
 
 
 def booster_button(k, name, picture, popup):
@@ -72,12 +49,7 @@ template = {
 
 
 def main():
-    file = os.path.join(ROOT, "Prefabs/PlayScene/UI/BoosterBar.json")
-    os.makedirs(os.path.dirname(file), exist_ok=True)
-    with open(file, "w") as f:
-        json.dump(template, f, indent=2)
-        f.write("\n")
-    print("booster bar template written")
+    write_templates({"Prefabs/PlayScene/UI/BoosterBar": template}, "booster bar template")
 
 
 if __name__ == "__main__":

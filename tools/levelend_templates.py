@@ -7,14 +7,13 @@ reference screen; the building blocks are the screens' own.
     python3 tools/levelend_templates.py
 
 The pictures they name are made by tools/art/generate_art.py."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from screen_templates import (BROWN, ROOT, S, button, image, node, popup, popup_animation, rect,  # noqa: E402
-                              text, title)
+from screen_templates import (BROWN, S, button, image, node, popup, popup_animation, rect, text, title,  # noqa: E402
+                              write_templates)
 
 UI = "Sprites/Prefabs/PlayScene/UI/"
 templates = {}
@@ -111,13 +110,7 @@ templates["Prefabs/PlayScene/GreatPopup"] = encouraging("Great!")
 
 
 def main():
-    for path, tree in templates.items():
-        file = os.path.join(ROOT, path + ".json")
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w") as f:
-            json.dump(tree, f, indent=2)
-            f.write("\n")
-    print("%d level-end templates" % len(templates))
+    write_templates(templates, "level-end templates")
 
 
 if __name__ == "__main__":

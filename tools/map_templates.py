@@ -8,14 +8,13 @@ the scenery pictures are placed by the map's code (meta/map/MapLayout.h).
     python3 tools/map_templates.py
 
 The pictures they name are made by tools/art/generate_art.py (Sprites/Prefabs/MapScene/)."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from screen_templates import (BROWN, CREAM, ROOT, S, button, icon_button, image, node, popup,  # noqa: E402
-                              press_animation, rect, text)
+from screen_templates import (BROWN, CREAM, S, button, icon_button, image, node, popup, press_animation,  # noqa: E402
+                              rect, text, write_templates)
 
 M = "Sprites/Prefabs/MapScene/"
 UI = "Sprites/Prefabs/PlayScene/UI/"
@@ -132,13 +131,7 @@ templates["Prefabs/MapScene/LifePopup"] = popup({"type": "LifePopup"}, (600, 640
 
 
 def main():
-    for path, tree in templates.items():
-        file = os.path.join(ROOT, path + ".json")
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w") as f:
-            json.dump(tree, f, indent=2)
-            f.write("\n")
-    print("%d map templates" % len(templates))
+    write_templates(templates, "map templates")
 
 
 if __name__ == "__main__":

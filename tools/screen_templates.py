@@ -162,14 +162,19 @@ templates["Prefabs/PlayScene/NoMatchesdPopup"] = {
 }
 
 
-def main():
-    for path, tree in templates.items():
+def write_templates(trees, what):
+    """Writes each template (resource path -> tree) as assets/<path>.json."""
+    for path, tree in trees.items():
         file = os.path.join(ROOT, path + ".json")
         os.makedirs(os.path.dirname(file), exist_ok=True)
         with open(file, "w") as f:
             json.dump(tree, f, indent=2)
             f.write("\n")
-    print("%d screen templates" % len(templates))
+    print("%d %s" % (len(trees), what))
+
+
+def main():
+    write_templates(templates, "screen templates")
 
 
 if __name__ == "__main__":

@@ -35,10 +35,10 @@ void UILosePopup::Awake() {
     keepCost = PopupParts::Find<eng::UIText>(*this, "KeepCost");
     skipCost = PopupParts::Find<eng::UIText>(*this, "SkipCost");
     coinText = PopupParts::Find<eng::UIText>(*this, "CoinText");
-    PopupParts::Bind(this, "Exit", [](UILosePopup& p) { p.ExitButtonClick(); });
-    PopupParts::Bind(this, "Replay", [](UILosePopup& p) { p.ReplayButtonClick(); });
-    PopupParts::Bind(this, "Skip", [](UILosePopup& p) { p.SkipButtonClick(); });
-    PopupParts::Bind(this, "Keep", [](UILosePopup& p) { p.KeepButtonClick(); });
+    BindButton(this, "Exit", [](UILosePopup& p) { p.ExitButtonClick(); });
+    BindButton(this, "Replay", [](UILosePopup& p) { p.ReplayButtonClick(); });
+    BindButton(this, "Skip", [](UILosePopup& p) { p.SkipButtonClick(); });
+    BindButton(this, "Keep", [](UILosePopup& p) { p.KeepButtonClick(); });
     UpdateCoins();
     if (const Configure* config = Configure::instance.get()) {
         if (eng::UIText* t = keepCost.get()) t->text = std::to_string(config->keepPlayingCost);

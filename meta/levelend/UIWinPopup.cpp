@@ -27,7 +27,7 @@ void UIWinPopup::Awake() {
     star1 = Find<eng::UIImage>(*this, "Star1");
     star2 = Find<eng::UIImage>(*this, "Star2");
     star3 = Find<eng::UIImage>(*this, "Star3");
-    PopupParts::Bind(this, "Next", [](UIWinPopup& p) { p.NextButtonClick(); });
+    BindButton(this, "Next", [](UIWinPopup& p) { p.NextButtonClick(); });
 
     eng::Engine& engine = gameObject()->engine();
     board = eng::MakeHandle(PopupParts::FindBoard(engine));

@@ -13,8 +13,8 @@
 void LifePopup::Awake() {
     lifeRemain = PopupParts::Find<eng::UIText>(*this, "LifeRemain");
     if (eng::GameObject* g = gameObject()->FindDescendant("Recovery")) recoveryButton = g->handle();
-    PopupParts::Bind(this, "Recovery", [](LifePopup& p) { p.RecoveryButtonClick(); });
-    PopupParts::Bind(this, "Close", [](LifePopup& p) {
+    BindButton(this, "Recovery", [](LifePopup& p) { p.RecoveryButtonClick(); });
+    BindButton(this, "Close", [](LifePopup& p) {
         p.ButtonClickAudio();
         if (auto* popup = p.gameObject()->GetComponent<Popup>()) popup->Close();
     });

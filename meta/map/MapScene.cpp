@@ -61,13 +61,13 @@ void MapScene::Awake() {
     levels = part("Levels");
     scrollContent = part("Content");
     dailySignFace = part("DailySignFace");
-    PopupParts::Bind(this, "CoinAdd", [](MapScene& m) { m.CoinButtonClick(); });
-    PopupParts::Bind(this, "LifeBar", [](MapScene& m) { m.LifeButtonClick(); });
-    PopupParts::Bind(this, "DailyRewards", [](MapScene& m) { m.DailyRewardsButtonClick(); });
-    PopupParts::Bind(this, "Package", [](MapScene& m) { m.PackageButtonClick(); });
-    PopupParts::Bind(this, "LuckySpin", [](MapScene& m) { m.LuckySpinButtonClick(); });
-    PopupParts::Bind(this, "Calendar", [](MapScene& m) { m.SettingButtonClick(); });
-    PopupParts::Bind(this, "FoundTarget", [](MapScene& m) { m.FoundTargetButtonClick(); });
+    BindButton(this, "CoinAdd", [](MapScene& m) { m.CoinButtonClick(); });
+    BindButton(this, "LifeBar", [](MapScene& m) { m.LifeButtonClick(); });
+    BindButton(this, "DailyRewards", [](MapScene& m) { m.DailyRewardsButtonClick(); });
+    BindButton(this, "Package", [](MapScene& m) { m.PackageButtonClick(); });
+    BindButton(this, "LuckySpin", [](MapScene& m) { m.LuckySpinButtonClick(); });
+    BindButton(this, "Calendar", [](MapScene& m) { m.SettingButtonClick(); });
+    BindButton(this, "FoundTarget", [](MapScene& m) { m.FoundTargetButtonClick(); });
     GameDataHooks::refreshCoinLabel = [](eng::GameObject& map) {
         if (auto* m = map.GetComponent<MapScene>()) m->UpdateCoinAmountLabel();
     };

@@ -72,11 +72,11 @@ void UILevelPopup::Awake() {
         if (eng::GameObject* g = slot->FindDescendant("LockedText"))
             s.lockedText = eng::MakeHandle(g->GetComponent<eng::UIText>());
     }
-    PopupParts::Bind(this, "Play", [](UILevelPopup& p) { p.PlayButtonClick(); });
-    PopupParts::Bind(this, "Close", [](UILevelPopup& p) { p.CloseClick(); });
-    PopupParts::Bind(this, "Booster1", [](UILevelPopup& p) { p.BeginBoosterClick(1); });
-    PopupParts::Bind(this, "Booster2", [](UILevelPopup& p) { p.BeginBoosterClick(2); });
-    PopupParts::Bind(this, "Booster3", [](UILevelPopup& p) { p.BeginBoosterClick(3); });
+    BindButton(this, "Play", [](UILevelPopup& p) { p.PlayButtonClick(); });
+    BindButton(this, "Close", [](UILevelPopup& p) { p.CloseClick(); });
+    BindButton(this, "Booster1", [](UILevelPopup& p) { p.BeginBoosterClick(1); });
+    BindButton(this, "Booster2", [](UILevelPopup& p) { p.BeginBoosterClick(2); });
+    BindButton(this, "Booster3", [](UILevelPopup& p) { p.BeginBoosterClick(3); });
 }
 
 bool& UILevelPopup::Flag(int booster) {

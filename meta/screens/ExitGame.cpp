@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "meta/screens/AnimatedButton.h"
+#include "meta/screens/BindButton.h"
 #include "meta/screens/Popup.h"
 #include "services/AudioManager.h"
 
@@ -14,16 +15,11 @@ Board* FindBoard(eng::Engine& engine) {
     return g ? g->GetComponent<Board>() : nullptr;
 }
 
+// The dialog's buttons click with their sound.
 void Bind(ExitGame* self, const char* name, void (ExitGame::*f)()) {
-    eng::GameObject* g = self->gameObject()->FindDescendant(name);
-    auto* button = g ? g->GetComponent<AnimatedButton>() : nullptr;
-    if (!button) return;
-    eng::Handle<ExitGame> me = eng::MakeHandle(self);
-    button->onClick.AddListener([me, f] {
-        if (ExitGame* e = me.get()) {
-            if (AudioManager* audio = AudioManager::instance.get()) audio->ButtonClickAudio();
-            (e->*f)();
-        }
+    BindButton(self, name, [f](ExitGame& e) {
+        if (AudioManager* audio = AudioManager::instance.get()) audio->ButtonClickAudio();
+        (e.*f)();
     });
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "meta/screens/AnimatedButton.h"
+#include "meta/screens/BindButton.h"
 #include "meta/screens/Popup.h"
 #include "meta/screens/PopupOpener.h"
 #include "meta/screens/Transition.h"
@@ -15,18 +16,6 @@
 #include "services/SpriteSwapper.h"
 
 namespace {
-// Calls `f` on the behaviour when the named button below `self` clicks.
-template <class T, class F>
-void Bind(T* self, const char* name, F f) {
-    eng::GameObject* g = self->gameObject()->FindDescendant(name);
-    auto* button = g ? g->template GetComponent<AnimatedButton>() : nullptr;
-    if (!button) return;
-    eng::Handle<T> me = eng::MakeHandle(self);
-    button->onClick.AddListener([me, f] {
-        if (T* t = me.get()) f(*t);
-    });
-}
-
 Board* FindBoard(eng::Engine& engine) {
     eng::GameObject* g = engine.Find("Board");
     return g ? g->GetComponent<Board>() : nullptr;
@@ -53,10 +42,10 @@ void UISettings::SettingsClick() {
 }
 
 void UISettingsPopup::Awake() {
-    Bind(this, "Map", [](UISettingsPopup& p) { p.GoToMap(); });
-    Bind(this, "Replay", [](UISettingsPopup& p) { p.Replay(); });
-    Bind(this, "Close", [](UISettingsPopup& p) { p.CloseButtonClick(); });
-    Bind(this, "Music", [](UISettingsPopup& p) {
+    BindButton(this, "Map", [](UISettingsPopup& p) { p.GoToMap(); });
+    BindButton(this, "Replay", [](UISettingsPopup& p) { p.Replay(); });
+    BindButton(this, "Close", [](UISettingsPopup& p) { p.CloseButtonClick(); });
+    BindButton(this, "Music", [](UISettingsPopup& p) {
         p.ButtonClickAudio();
         if (eng::GameObject* g = p.gameObject()->FindDescendant("Music"))
             if (auto* m = g->GetComponent<MusicButton>()) {
@@ -64,7 +53,7 @@ void UISettingsPopup::Awake() {
                 if (auto* swapper = g->GetComponent<SpriteSwapper>()) swapper->SwapSprite();
             }
     });
-    Bind(this, "Sound", [](UISettingsPopup& p) {
+    BindButton(this, "Sound", [](UISettingsPopup& p) {
         p.ButtonClickAudio();
         if (eng::GameObject* g = p.gameObject()->FindDescendant("Sound"))
             if (auto* s = g->GetComponent<SoundButton>()) {

@@ -19,16 +19,8 @@
 #include "tests/play/PlayFrame.h"
 
 namespace {
+using playtest::PixelBox;
 
-struct PixelBox {
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;  // bottom-left origin, inclusive
-    void Add(int x, int y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
-    bool empty() const { return x1 < x0; }
-    bool Inside(const PixelBox& o, int slack) const {
-        return x0 >= o.x0 - slack && x1 <= o.x1 + slack && y0 >= o.y0 - slack && y1 <= o.y1 + slack;
-    }
-    bool Overlaps(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-};
 
 std::string Show(const PixelBox& b) {
     return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
@@ -40,32 +32,6 @@ protected:
     Board& board() { return *console.board(); }
     Booster& bar() { return *Booster::instance; }
 
-    PixelBox Box(const eng::GameObject& g) {
-        eng::UIPlacement p = eng::UILayout::Place(g);
-        PixelBox b;
-        if (!p.canvas) return b;
-        const eng::Rect& r = p.rect;
-        for (eng::Vec2 c : {r.min(), r.max(), eng::Vec2{r.x, r.y + r.h}, eng::Vec2{r.x + r.w, r.y}}) {
-            eng::Vec2 s = p.canvas->CanvasToScreen(p.toCanvas.Apply(c));
-            b.Add(int(s.x), int(s.y));
-        }
-        return b;
-    }
-    // The pixels that change when the graphic is hidden.
-    PixelBox Drawn(eng::UIGraphic& graphic) {
-        Render();
-        std::vector<eng::Rgba> with(size_t(720 * 1280));
-        for (int y = 0; y < 1280; ++y)
-            for (int x = 0; x < 720; ++x) with[size_t(y * 720 + x)] = target.GamePixel(x, y);
-        graphic.SetEnabled(false);
-        Render();
-        graphic.SetEnabled(true);
-        PixelBox b;
-        for (int y = 0; y < 1280; ++y)
-            for (int x = 0; x < 720; ++x)
-                if (!(with[size_t(y * 720 + x)] == target.GamePixel(x, y))) b.Add(x, y);
-        return b;
-    }
     // The lowest pixel row of the board's frame.
     int BoardBottom() {
         float bottom = 1e9f;

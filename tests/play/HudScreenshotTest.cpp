@@ -22,15 +22,8 @@
 #include "engine/UIText.h"
 
 namespace {
+using playtest::PixelBox;
 
-struct PixelBox {
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;  // bottom-left origin, inclusive
-    void Add(int x, int y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
-    bool empty() const { return x1 < x0; }
-    bool Inside(const PixelBox& o, int slack) const {
-        return x0 >= o.x0 - slack && x1 <= o.x1 + slack && y0 >= o.y0 - slack && y1 <= o.y1 + slack;
-    }
-};
 
 namespace fs = std::filesystem;
 
@@ -38,33 +31,6 @@ class HudScreenshotTest : public playtest::PlayFrame {
 protected:
     Board& board() { return *console.board(); }
 
-    // The object's rectangle on the game area, in pixels.
-    PixelBox Box(const eng::GameObject& g) {
-        eng::UIPlacement p = eng::UILayout::Place(g);
-        PixelBox b;
-        if (!p.canvas) return b;
-        const eng::Rect& r = p.rect;
-        for (eng::Vec2 c : {r.min(), r.max(), eng::Vec2{r.x, r.y + r.h}, eng::Vec2{r.x + r.w, r.y}}) {
-            eng::Vec2 s = p.canvas->CanvasToScreen(p.toCanvas.Apply(c));
-            b.Add(int(s.x), int(s.y));
-        }
-        return b;
-    }
-    // The pixels that change when the graphic is hidden.
-    PixelBox Drawn(eng::UIGraphic& graphic) {
-        Render();
-        std::vector<eng::Rgba> with(size_t(720 * 1280));
-        for (int y = 0; y < 1280; ++y)
-            for (int x = 0; x < 720; ++x) with[size_t(y * 720 + x)] = target.GamePixel(x, y);
-        graphic.SetEnabled(false);
-        Render();
-        graphic.SetEnabled(true);
-        PixelBox b;
-        for (int y = 0; y < 1280; ++y)
-            for (int x = 0; x < 720; ++x)
-                if (!(with[size_t(y * 720 + x)] == target.GamePixel(x, y))) b.Add(x, y);
-        return b;
-    }
     // The highest pixel row of the board's frame.
     int BoardTop() {
         float top = -1e9f;

@@ -40,14 +40,6 @@ protected:
         eng::Vec2 s = *eng::UILayout::ScreenPoint(*g, offset);
         return target.GamePixel(int(s.x), int(s.y));
     }
-    void NoPlaceholders() {
-        for (const std::string& p : target.frame().sprites().placeholderPaths()) ADD_FAILURE() << "placeholder for " << p;
-    }
-    // Kept in the build folder to look at.
-    void Keep(const char* name) {
-        std::string error;
-        EXPECT_TRUE(target.SavePng(std::filesystem::path(COOKIE_BINARY).parent_path() / name, error)) << error;
-    }
 };
 
 // Gold against the cream panel, whose blue stays above 190.

@@ -69,13 +69,6 @@ protected:
         eng::Vec2 s = *eng::UILayout::ScreenPoint(*g, offset);
         return target.GamePixel(int(s.x), int(s.y));
     }
-    void NoPlaceholders() {
-        for (const std::string& p : target.frame().sprites().placeholderPaths()) ADD_FAILURE() << "placeholder for " << p;
-    }
-    void Keep(const char* name) {
-        std::string error;
-        EXPECT_TRUE(target.SavePng(std::filesystem::path(COOKIE_BINARY).parent_path() / name, error)) << error;
-    }
 };
 
 const std::string kGold = UILevel::starGoldSprite, kGrey = UILevel::starGreySprite;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +16,11 @@
 #include "app/Modes.h"
 #include "app/PlayConsole.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/UIGraphic.h"
+#include "engine/UILayout.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -80,6 +86,17 @@ struct Raster {
     }
 };
 
+// A rectangle of game-area pixels, bottom-left origin, inclusive.
+struct PixelBox {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    void Add(int x, int y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
+    bool empty() const { return x1 < x0; }
+    bool Inside(const PixelBox& o, int slack) const {
+        return x0 >= o.x0 - slack && x1 <= o.x1 + slack && y0 >= o.y0 - slack && y1 <= o.y1 + slack;
+    }
+    bool Overlaps(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
 // The whole game as the executable starts it (settings, level loader, player
 // data, sound managers, every scene), drawn into a 720 x 1280 offscreen target
 // and driven by the play console on the virtual clock.
@@ -122,6 +139,43 @@ protected:
     eng::Rgba At(eng::Vec3 world) {
         eng::Vec2 s = Screen(world);
         return target.GamePixel(int(s.x), int(s.y));
+    }
+
+    // A UI object's rectangle on the game area, in pixels.
+    PixelBox Box(const eng::GameObject& g) {
+        eng::UIPlacement p = eng::UILayout::Place(g);
+        PixelBox b;
+        if (!p.canvas) return b;
+        const eng::Rect& r = p.rect;
+        for (eng::Vec2 c : {r.min(), r.max(), eng::Vec2{r.x, r.y + r.h}, eng::Vec2{r.x + r.w, r.y}}) {
+            eng::Vec2 s = p.canvas->CanvasToScreen(p.toCanvas.Apply(c));
+            b.Add(int(s.x), int(s.y));
+        }
+        return b;
+    }
+    // The pixels that change when the graphic is hidden.
+    PixelBox Drawn(eng::UIGraphic& graphic) {
+        Render();
+        std::vector<eng::Rgba> with(size_t(720 * 1280));
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) with[size_t(y * 720 + x)] = target.GamePixel(x, y);
+        graphic.SetEnabled(false);
+        Render();
+        graphic.SetEnabled(true);
+        PixelBox b;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x)
+                if (!(with[size_t(y * 720 + x)] == target.GamePixel(x, y))) b.Add(x, y);
+        return b;
+    }
+    // Every picture drawn so far had its art.
+    void NoPlaceholders() {
+        for (const std::string& p : target.frame().sprites().placeholderPaths()) ADD_FAILURE() << "placeholder for " << p;
+    }
+    // The last rendered frame, kept in the build folder to look at.
+    void Keep(const char* name) {
+        std::string error;
+        EXPECT_TRUE(target.SavePng(std::filesystem::path(COOKIE_BINARY).parent_path() / name, error)) << error;
     }
 
     std::filesystem::path dir;

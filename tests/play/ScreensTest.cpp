@@ -40,9 +40,6 @@ protected:
         eng::Vec2 s = *eng::UILayout::ScreenPoint(*g, offset);
         return target.GamePixel(int(s.x), int(s.y));
     }
-    void NoPlaceholders() {
-        for (const std::string& p : target.frame().sprites().placeholderPaths()) ADD_FAILURE() << "placeholder for " << p;
-    }
 };
 
 int Brightness(eng::Rgba c) { return c.r + c.g + c.b; }

@@ -47,6 +47,20 @@ public:
     int score = 0;
     int star = 0;
     int target1Left = 0, target2Left = 0, target3Left = 0, target4Left = 0;
+    // The count left of target slot 1-4; null for any other slot.
+    int* LeftOfSlot(int slot) {
+        switch (slot) {
+            case 1: return &target1Left;
+            case 2: return &target2Left;
+            case 3: return &target3Left;
+            case 4: return &target4Left;
+            default: return nullptr;
+        }
+    }
+    int TargetLeft(int slot) const {
+        const int* left = const_cast<Board*>(this)->LeftOfSlot(slot);
+        return left ? *left : 0;
+    }
     BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;
     eng::Handle<Item> ovenTouchItem;
     int destroyingItems = 0;

@@ -53,7 +53,7 @@ eng::Routine Board::DestroyMatches() {
         co_return;
     }
     if (state == GAME_STATE::WAITING_USER_SWAP) {
-        bool targetsLeft = target1Left != 0 || target2Left != 0 || target3Left != 0 || target4Left != 0;
+        bool targetsLeft = !IsLevelCompleted();
         AudioManager* audio = AudioManager::instance.get();
         if (moveLeft > 0 && targetsLeft) {
             // A climb or a new gingerbread may make a line: the routine started for it

@@ -25,22 +25,13 @@ const LevelDefinition* Level() {
     return loader ? &loader->definition() : nullptr;
 }
 
-int SlotLeft(const Board& b, int slot) {
-    switch (slot) {
-        case 1: return b.target1Left;
-        case 2: return b.target2Left;
-        case 3: return b.target3Left;
-        default: return b.target4Left;
-    }
-}
-
 // The count left over every slot of `type`.
 int LeftOfType(const Board& b, TARGET_TYPE type) {
     const LevelDefinition* level = Level();
     if (!level) return 0;
     int sum = 0;
     for (int k = 1; k <= 4; ++k)
-        if (level->TargetType(k) == type) sum += SlotLeft(b, k);
+        if (level->TargetType(k) == type) sum += b.TargetLeft(k);
     return sum;
 }
 
@@ -184,7 +175,7 @@ std::optional<std::vector<ITEM_TYPE>> Board::CheckGenerateCollectible() {
     for (int k = 1; k <= 4; ++k) {
         if (level->TargetType(k) != TARGET_TYPE::COLLECTIBLE) continue;
         int color = level->TargetColor(k);
-        int missing = SlotLeft(*this, k) - CollectibleOnBoard(color);
+        int missing = TargetLeft(k) - CollectibleOnBoard(color);
         for (int n = 0; n < missing; ++n) wanted.push_back(ColorToCollectible(color));
     }
     return wanted;

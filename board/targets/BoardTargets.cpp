@@ -27,16 +27,6 @@ namespace R = ItemTypeRules;
 namespace {
 constexpr float kFlightKeys = 0.4f;  // the curves' length; the flight takes kFlightKeys x speed seconds
 
-int* LeftOf(Board& b, int slot) {
-    switch (slot) {
-        case 1: return &b.target1Left;
-        case 2: return &b.target2Left;
-        case 3: return &b.target3Left;
-        case 4: return &b.target4Left;
-        default: return nullptr;
-    }
-}
-
 // The first slot of that type (and colour, for cookies and collectibles) with
 // something left, lowered by one; 0 when none wants it.
 int TakeSlot(Board& b, TARGET_TYPE type, int color) {
@@ -44,7 +34,7 @@ int TakeSlot(Board& b, TARGET_TYPE type, int color) {
     if (!level) return 0;
     bool byColor = type == TARGET_TYPE::COOKIE || type == TARGET_TYPE::COLLECTIBLE;
     for (int k = 1; k <= 4; ++k) {
-        int* left = LeftOf(b, k);
+        int* left = b.LeftOfSlot(k);
         if (level->TargetType(k) != type || *left <= 0) continue;
         if (byColor && level->TargetColor(k) != color) continue;
         *left -= 1;
